@@ -1,0 +1,4 @@
+# Warnings for our own targets.
+function(project_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()

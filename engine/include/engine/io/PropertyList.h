@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/VariantValue.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Property lists (XML or binary) to and from variants. Any thread.
+class PropertyList {
+public:
+    // The root value; a null value and one log line when the bytes are no property list.
+    static VariantValue parse(const std::uint8_t* data, std::size_t size);
+    static VariantValue parse(const std::vector<std::uint8_t>& data);
+    static std::string toXml(const VariantValue& root);
+    static std::vector<std::uint8_t> toBinary(const VariantValue& root);
+    // Writes XML to a file; false and a log line on failure.
+    static bool writeXmlFile(const VariantValue& root, const std::string& path);
+};
+
+} // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Detached worker threads, one per job. The count of running jobs lets tests wait for
+// every worker (and for the jobs they start) to end.
+class WorkerThreads {
+public:
+    // Starts fn on a new detached thread. Any thread.
+    static void start(std::function<void()> fn);
+    // Blocks until no job runs. Tests; any thread but a worker's own.
+    static void waitAll();
+    static int running();
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/base/AutoreleasePool.h"
+
+#include "engine/base/Ref.h"
+
+#include <algorithm>
+
+namespace engine {
+
+AutoreleasePool& AutoreleasePool::getInstance()
+{
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::addObject(Ref* object)
+{
+    if (object)
+        _objects.push_back(object);
+}
+
+void AutoreleasePool::clear()
+{
+    while (!_objects.empty()) {
+        std::vector<Ref*> objects;
+        objects.swap(_objects);
+        for (Ref* object : objects)
+            object->release();
+    }
+}
+
+bool AutoreleasePool::contains(const Ref* object) const
+{
+    return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/base/Random.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <random>
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint64_t kMask48 = (std::uint64_t(1) << 48) - 1;
+constexpr std::uint64_t kMultiplier = 0x5DEECE66DULL;
+constexpr std::uint64_t kIncrement = 0xB;
+
+struct RandomState {
+    std::mutex mutex;
+    // The C library's state before any srand48: the seed 0x1234ABCD330E.
+    std::uint64_t x = 0x1234ABCD330EULL;
+    std::function<std::uint32_t()> arc4;
+};
+
+RandomState& state()
+{
+    static RandomState s;
+    return s;
+}
+
+std::uint64_t step(std::uint64_t x)
+{
+    return (kMultiplier * x + kIncrement) & kMask48;
+}
+
+std::uint32_t systemArc4()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 36))
+    return ::arc4random();
+#else
+    static std::random_device device;
+    return device();
+#endif
+}
+
+} // namespace
+
+void Random::srand48(long seed)
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.x = ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)) << 16) | 0x330E) & kMask48;
+}
+
+long Random::lrand48()
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.x = step(s.x);
+    return static_cast<long>(s.x >> 17);
+}
+
+double Random::drand48()
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.x = step(s.x);
+    return static_cast<double>(s.x) / static_cast<double>(std::uint64_t(1) << 48);
+}
+
+std::uint32_t Random::arc4random()
+{
+    std::function<std::uint32_t()> source;
+    {
+        auto& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        source = s.arc4;
+    }
+    return source ? source() : systemArc4();
+}
+
+void Random::setArc4Source(std::function<std::uint32_t()> source)
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.arc4 = std::move(source);
+}
+
+std::uint64_t Random::state48()
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.x;
+}
+
+} // namespace engine
