@@ -1,0 +1,90 @@
+"""Route 1: 夏树, the cheerful basketball ace of the player's class."""
+
+from content_lib import entry, question as q, scenario
+
+QUESTIONS = [
+    q(first=["嗨！是●●●吧？我是夏树！", "从班长那里要到了你的LIME～以后请多指教！"],
+      bad=(-4, "……你是谁？"),
+      good=(4, "你好，请多指教。"),
+      ex=(9, "夏树！我认得你，篮球部的王牌！")),
+    q(first=["哈哈，被你认出来了！", "对了，你午饭一般在哪里吃？我们篮球部都在天台！"],
+      bad=(-4, "一个人吃比较清静。"),
+      good=(4, "在教室吃便当。"),
+      ex=(9, "天台？听起来好棒，我也想去！")),
+    q(status=3,
+      first=["今天的训练超累……", "不过你看！我投进了一个超远的三分球！"], first_img=[11],
+      bad=(-4, "哦。"),
+      good=(4, "好厉害啊。"),
+      ex=(9, "太帅了吧！下次我要亲眼看！")),
+    q(status=2,
+      first=["对了●●●……", "这周六有练习赛，你……要不要来看？"],
+      bad=(-5, "周六要睡懒觉，不去。"),
+      good=(3, "有空的话就去吧。"),
+      ex=(10, "当然要去！我会带上加油棒！")),
+    q(standby=300,
+      first=["比赛赢了！！你在观众席喊我的名字，我听得清清楚楚！"],
+      second_id=2, second=["……我是陆。学长把手机丢在休息室了。", "他让我转告：谢谢你来。"],
+      bad=(-4, "我只是路过而已。"),
+      good=(4, "恭喜你们赢了！"),
+      ex=(9, "替我谢谢陆！也恭喜夏树！")),
+    q(status=5, standby=600,
+      first=["呜……训练的时候扭到脚了。", "医生说要休息一周，决赛前能好吗……"],
+      bad=(-4, "那就别打了吧。"),
+      good=(4, "好好休息，会好的。"),
+      ex=(9, "我给你带了冰袋和便当，明天见！")),
+    q(status=92,
+      first=["●●●，我一直在想……", "我是不是太依赖你了？", "你会不会觉得我很烦？"],
+      bad=(-5, "有一点。"),
+      good=(4, "还好吧。"),
+      ex=(10, "一点也不！我喜欢和你聊天！")),
+    q(status=3,
+      first=["嘿嘿，听你这么说我就放心了！", "脚已经好多了，你看，我在复健！"], first_img=[12],
+      bad=(-4, "拍得好丑。"),
+      good=(4, "慢慢来哦。"),
+      ex=(9, "好厉害！决赛一定没问题！")),
+    q(status=4,
+      first=["决赛的对手是去年的冠军……", "说实话，我有点怕。"],
+      bad=(-5, "输了也没关系啦。"),
+      good=(3, "你尽力就好。"),
+      ex=(10, "我相信你。因为你是夏树啊！")),
+    q(first=["……谢谢。", "你一句话，我就觉得自己能飞起来。"],
+      second=["对了，决赛那天你能坐第一排吗？"],
+      bad=(-4, "第一排太晒了。"),
+      good=(4, "好呀。"),
+      ex=(9, "我会坐在最显眼的地方！")),
+    q(status=94,
+      first=["明天就是决赛了。", "今晚睡不着，可以陪我聊一会儿吗？"],
+      bad=(-5, "我要睡了，晚安。"),
+      good=(4, "聊一会儿吧。"),
+      ex=(9, "当然！聊到你睡着为止。")),
+    q(status=6,
+      first=["赢了！！！我们是冠军！！"], first_img=[13],
+      second=["●●●，比赛结束后，我有话想对你说。", "在体育馆后面等我，好吗？"],
+      bad=(-5, "我要回家了。"),
+      good=(5, "好，我等你。"),
+      ex=(10, "我会一直等你。")),
+]
+
+BAD_END_1 = [
+    entry(opp=True, text=["……这样啊。", "抱歉，是我太自作多情了。"]),
+    entry(leave=True, text=["夏树离开了聊天。"]),
+    entry(opp=False, text=["……夏树？"]),
+]
+
+BAD_END_2 = [
+    entry(opp=True, text=["我们……还是做普通同学吧。"]),
+    entry(fade=True, leave=True, text=["——一个月后——"]),
+    entry(opp=True, text=["最近好吗？", "……算了，当我没说。"]),
+    entry(leave=True, text=["夏树离开了聊天。"]),
+]
+
+HAPPY_END = [
+    entry(opp=True, image=[14], text=["●●●！这是我们夺冠的照片！", "第一个就想发给你。"]),
+    entry(opp=True, chara=2, text=["学长，恭喜。", "……还有，别在群里秀恩爱。"]),
+    entry(fade=True, leave=True, text=["——那天傍晚，体育馆后面——"]),
+    entry(opp=True, text=["我喜欢你，●●●。", "这个周末……和我去约会吧！"]),
+    entry(opp=False, text=["嗯！"]),
+]
+
+ROUTE = scenario(1, "ccbResources/Menu/Lime/Back/lime_back_natsuki.png",
+                 QUESTIONS, BAD_END_1, BAD_END_2, HAPPY_END)
