@@ -1,0 +1,14 @@
+#pragma once
+
+namespace common {
+
+// Adds a reward to the player's point balance. Any thread.
+class RewardObserver {
+public:
+    RewardObserver() = delete;
+
+    // Balance += amount, as common::PointManager::setAddPoint.
+    static void getRewardPoint(int amount);
+};
+
+} // namespace common
