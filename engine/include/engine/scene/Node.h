@@ -166,6 +166,10 @@ public:
     // node itself), skipping invisible subtrees; draw draws this node alone.
     virtual void visit(Renderer* renderer, const AffineTransform& parentTransform);
     virtual void draw(Renderer* renderer, const AffineTransform& transform);
+    // When on, the node and its children draw clipped to the node's rectangle
+    // (0, 0, content size) in world space (scroll views use it). Off by default.
+    void setClippingToBounds(bool clip) { _clippingToBounds = clip; }
+    bool isClippingToBounds() const { return _clippingToBounds; }
 
     // A readable one-line description ("Sprite name=... tag=... pos=(x,y)") for tree dumps.
     virtual std::string describe() const;
@@ -203,6 +207,7 @@ protected:
 
     bool _running = false;
     bool _transitionFinished = false;
+    bool _clippingToBounds = false;
 };
 
 } // namespace engine
