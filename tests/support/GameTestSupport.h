@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/platform/JavaBridge.h"
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace gametest {
+
+// Runs the main loop until it is idle: waits for every worker thread, then runs a frame of
+// 0 seconds on the main scheduler (its run-on-main-thread queue), again and again while
+// workers run or main-thread jobs wait. Main thread.
+void settle();
+// One frame of `seconds` on the main scheduler, then settle(). Main thread.
+void step(float seconds);
+
+// A key-value store file of its own, in a new temporary folder, open while the object lives;
+// the previous store is closed, and the folder is removed at the end.
+class ScopedStore {
+public:
+    ScopedStore();
+    ~ScopedStore();
+    ScopedStore(const ScopedStore&) = delete;
+    ScopedStore& operator=(const ScopedStore&) = delete;
+    const std::filesystem::path& folder() const { return _folder; }
+
+private:
+    std::filesystem::path _folder;
+};
+
+// Points the asset root at a folder for the scope and restores the previous root after it.
+class ScopedResourceRoot {
+public:
+    explicit ScopedResourceRoot(const std::string& folder);
+    ~ScopedResourceRoot();
+    ScopedResourceRoot(const ScopedResourceRoot&) = delete;
+    ScopedResourceRoot& operator=(const ScopedResourceRoot&) = delete;
+
+private:
+    std::string _previous;
+};
+
+// Plays the Java activity: records the calls of the static methods it is told about and
+// counts the worker threads that detach. The bridge is reset when it starts and when it ends.
+// Calls may arrive on any thread.
+class JavaRecorder {
+public:
+    JavaRecorder();
+    ~JavaRecorder();
+    JavaRecorder(const JavaRecorder&) = delete;
+    JavaRecorder& operator=(const JavaRecorder&) = delete;
+
+    void record(const std::string& classPath, const std::string& name, const std::string& signature);
+    std::vector<engine::JavaCall> calls() const;
+    void clear();
+    int detachCount() const;
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<engine::JavaCall> _calls;
+    int _detached = 0;
+};
+
+} // namespace gametest
