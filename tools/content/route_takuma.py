@@ -1,0 +1,91 @@
+"""Route 6: 拓真, the blunt guitarist of the band "夜行列车", softer than he looks."""
+
+from content_lib import entry, question as q, scenario
+
+QUESTIONS = [
+    q(first=["喂。", "你是昨天在Live House门口捡到我拨片的人？", "还我。"],
+      bad=(-4, "不还。"),
+      good=(4, "明天带给你。"),
+      ex=(9, "原来是你的！你的吉他弹得超帅！")),
+    q(first=["……谁要你夸。", "明天放学，学校后门。"],
+      bad=(-4, "你自己来拿。"),
+      good=(4, "好。"),
+      ex=(9, "我会准时到！顺便听你弹一首？")),
+    q(status=3,
+      first=["拨片收到了。", "……谢了。"],
+      second=["这是我们乐队的海报。你想来就来。"], second_img=[61],
+      bad=(-4, "我不喜欢吵的音乐。"),
+      good=(4, "有空就去。"),
+      ex=(9, "我一定去！给你们做应援扇！")),
+    q(status=2,
+      first=["今晚演出。", "第三排左边有个空位。", "……没有特意给你留。"],
+      bad=(-5, "我今晚不去了。"),
+      good=(3, "那我就坐那里吧。"),
+      ex=(10, "谢谢你特意留的位置！")),
+    q(standby=300,
+      first=["……你在第三排一直挥手。", "很显眼。", "……吵死了。"],
+      bad=(-4, "那我下次不去了。"),
+      good=(4, "抱歉，太激动了。"),
+      ex=(9, "因为你弹得太帅了嘛！")),
+    q(status=5,
+      first=["我在写新歌。", "卡在副歌了。", "……你觉得恋爱是什么颜色？"],
+      bad=(-4, "我怎么知道。"),
+      good=(4, "粉色吧？"),
+      ex=(9, "是夕阳的颜色。温暖又有点寂寞。")),
+    q(status=94,
+      first=["……夕阳吗。", "有点意思。", "这周六录音，你要来听吗？"],
+      bad=(-5, "周六没空。"),
+      good=(4, "可以去听听。"),
+      ex=(9, "要去！我想第一个听！")),
+    q(status=3,
+      first=["录音室的照片。"], first_img=[62],
+      second=["别告诉别人我弹错了三次。"],
+      bad=(-4, "我要告诉所有人。"),
+      good=(4, "我保密。"),
+      ex=(9, "弹错三次也很帅。")),
+    q(status=4,
+      first=["乐队的前辈说……", "我们被唱片公司看中了。", "可能要去东京。"],
+      bad=(-5, "那你去吧，不用管我。"),
+      good=(3, "这是好事吧。"),
+      ex=(10, "恭喜！但是……我会想你的。")),
+    q(first=["……", "我还没答应。"],
+      second=["新歌还差最后一句歌词。"],
+      bad=(-4, "随便写一句吧。"),
+      good=(4, "慢慢想吧。"),
+      ex=(9, "需要我帮你想吗？")),
+    q(status=92,
+      first=["不用。", "最后一句我已经想好了。", "但是要当面唱给你听。"],
+      bad=(-5, "发录音给我就行。"),
+      good=(4, "那等你有空吧。"),
+      ex=(10, "我现在就去找你！")),
+    q(status=96,
+      first=["河边，老地方。", "……来了的话，我就唱。", "歌名叫《夕阳色的你》。"],
+      second=["●●●，你会来吗？"],
+      bad=(-5, "我不去了。"),
+      good=(5, "……嗯，我考虑一下。"),
+      ex=(10, "我已经在路上了！")),
+]
+
+BAD_END_1 = [
+    entry(opp=True, text=["……哦。", "知道了。"]),
+    entry(leave=True, text=["拓真离开了聊天。"]),
+    entry(opp=False, text=["拓真，等等……"]),
+]
+
+BAD_END_2 = [
+    entry(opp=True, text=["我去东京了。"]),
+    entry(fade=True, leave=True, text=["——半年后——"]),
+    entry(opp=True, image=[63], text=["新歌发售了。", "最后一句歌词……算了。"]),
+    entry(leave=True, text=["拓真离开了聊天。"]),
+]
+
+HAPPY_END = [
+    entry(opp=True, text=["……唱完了。", "听懂了吗，笨蛋。"]),
+    entry(opp=True, image=[64], text=["那就是我的回答。"]),
+    entry(opp=True, chara=2, text=["……拓真前辈的新歌在游戏社刷屏了。"]),
+    entry(opp=False, text=["我也喜欢你。"]),
+    entry(opp=True, text=["……嗯。", "下次演出，第三排左边，永远给你留着。"]),
+]
+
+ROUTE = scenario(6, "ccbResources/Menu/Lime/Back/lime_back_takuma.png",
+                 QUESTIONS, BAD_END_1, BAD_END_2, HAPPY_END)
