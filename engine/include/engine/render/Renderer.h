@@ -35,6 +35,12 @@ public:
     // Draws what follows into a texture (a render texture) until endTarget.
     virtual void beginTarget(Texture2D* target, const Color4B& clearColor, bool clear) = 0;
     virtual void endTarget() = 0;
+
+    // The renderer that render textures draw through between frames: the one set here, else
+    // null (render textures then stay transparent). A host sets its renderer here; a renderer
+    // that goes away clears itself. Main thread.
+    static Renderer* getCurrent();
+    static void setCurrent(Renderer* renderer);
 };
 
 } // namespace engine

@@ -1,0 +1,255 @@
+#include "engine/render/Image.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+struct ReadState {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t pos;
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t length)
+{
+    auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
+    if (length > state->size - state->pos)
+        png_error(png, "truncated data");
+    std::memcpy(out, state->data + state->pos, length);
+    state->pos += length;
+}
+
+void writeToVector(png_structp png, png_bytep in, png_size_t length)
+{
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), in, in + length);
+}
+
+void flushNothing(png_structp) {}
+
+void pngError(png_structp png, png_const_charp message)
+{
+    auto* text = static_cast<std::string*>(png_get_error_ptr(png));
+    if (text)
+        *text = message;
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// Decodes into rgba; returns an error text, empty on success. Kept free of C++ objects
+// with destructors between setjmp and longjmp except those declared before setjmp.
+bool decodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& rgba, int& width,
+               int& height, std::string& error)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, pngError, pngWarning);
+    if (!png) {
+        error = "out of memory";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "out of memory";
+        return false;
+    }
+    ReadState state{data, size, 0};
+    std::vector<png_bytep> rows;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        rgba.clear();
+        return false;
+    }
+    png_set_read_fn(png, &state, readFromMemory);
+    png_set_user_limits(png, Image::MAX_SIDE, Image::MAX_SIDE);
+    png_read_info(png, info);
+    png_uint_32 w = png_get_image_width(png, info);
+    png_uint_32 h = png_get_image_height(png, info);
+    if (std::int64_t(w) * std::int64_t(h) > Image::MAX_PIXELS) {
+        error = "picture too large";
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    int colorType = png_get_color_type(png, info);
+    int bitDepth = png_get_bit_depth(png, info);
+    if (bitDepth == 16)
+        png_set_strip_16(png);
+    if (colorType == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_tRNS_to_alpha(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t(w) * 4) {
+        error = "unexpected pixel layout";
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    rgba.assign(std::size_t(w) * h * 4, 0);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y)
+        rows[y] = rgba.data() + std::size_t(y) * w * 4;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+} // namespace
+
+Image* Image::create()
+{
+    auto* image = new Image();
+    image->autorelease();
+    return image;
+}
+
+Image::Image() = default;
+
+bool Image::initWithImageFile(const std::string& path)
+{
+    auto data = FileUtils::getInstance().getDataFromFile(path);
+    if (!data) {
+        log("Image: cannot read \"%s\"", path.c_str());
+        return false;
+    }
+    if (!initWithImageData(data->data(), data->size())) {
+        log("Image: cannot decode \"%s\"", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Image::initWithImageData(const std::uint8_t* data, std::size_t size)
+{
+    _width = _height = 0;
+    _data.clear();
+    if (!data || size == 0) {
+        log("Image: no data");
+        return false;
+    }
+    if (size > MAX_ENCODED_BYTES) {
+        log("Image: %zu bytes is over the limit of %zu", size, MAX_ENCODED_BYTES);
+        return false;
+    }
+    if (!isPng(data, size)) {
+        log("Image: data is no PNG (%zu bytes)", size);
+        return false;
+    }
+    std::vector<std::uint8_t> rgba;
+    int w = 0;
+    int h = 0;
+    std::string error;
+    if (!decodePng(data, size, rgba, w, h, error) || w <= 0 || h <= 0) {
+        log("Image: broken PNG (%s)", error.empty() ? "empty picture" : error.c_str());
+        return false;
+    }
+    _width = w;
+    _height = h;
+    _data = std::move(rgba);
+    return true;
+}
+
+bool Image::initWithRawData(const std::uint8_t* rgba, int width, int height)
+{
+    if (!rgba || width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE)
+        return false;
+    return initWithRawData(std::vector<std::uint8_t>(rgba, rgba + std::size_t(width) * height * 4), width, height);
+}
+
+bool Image::initWithRawData(std::vector<std::uint8_t> rgba, int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE ||
+        rgba.size() != std::size_t(width) * std::size_t(height) * 4) {
+        log("Image: raw data of %zu bytes does not fit %d x %d", rgba.size(), width, height);
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _data = std::move(rgba);
+    return true;
+}
+
+std::vector<std::uint8_t> Image::takeData()
+{
+    _width = _height = 0;
+    return std::move(_data);
+}
+
+bool Image::isPng(const std::uint8_t* data, std::size_t size)
+{
+    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return data && size >= 8 && std::memcmp(data, signature, 8) == 0;
+}
+
+std::vector<std::uint8_t> Image::encodePng() const
+{
+    std::vector<std::uint8_t> out;
+    if (isEmpty())
+        return out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    if (!png)
+        return out;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return out;
+    }
+    std::vector<png_bytep> rows(static_cast<std::size_t>(_height));
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        out.clear();
+        return out;
+    }
+    png_set_write_fn(png, &out, writeToVector, flushNothing);
+    png_set_IHDR(png, info, png_uint_32(_width), png_uint_32(_height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < _height; ++y)
+        rows[std::size_t(y)] = const_cast<png_bytep>(_data.data() + std::size_t(y) * std::size_t(_width) * 4);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+bool Image::saveToFile(const std::string& path) const
+{
+    if (isEmpty()) {
+        log("Image: nothing to save to \"%s\"", path.c_str());
+        return false;
+    }
+    auto bytes = encodePng();
+    if (bytes.empty()) {
+        log("Image: cannot encode \"%s\"", path.c_str());
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        log("Image: cannot write \"%s\"", path.c_str());
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok)
+        log("Image: cannot write \"%s\"", path.c_str());
+    return ok;
+}
+
+} // namespace engine
