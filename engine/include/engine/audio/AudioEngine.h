@@ -13,6 +13,7 @@ public:
     virtual ~AudioEngine() = default;
 
     static AudioEngine& getInstance();
+    // Shares ownership of the engine; null puts a new RecordingAudioEngine in its place.
     static void install(std::shared_ptr<AudioEngine> engine);
 
     virtual void preloadBackgroundMusic(const std::string& path) = 0;
@@ -36,8 +37,13 @@ public:
     virtual float getEffectsVolume() const = 0;
 };
 
-// Plays nothing and records every call as a line, such as "playBackgroundMusic Sounds/a.mp3 loop"
-// or "setEffectsVolume 0.50" (tests read them in order).
+// Plays nothing and records every call but the getters as a line (tests read them in order):
+// "preloadBackgroundMusic P", "playBackgroundMusic P" or "playBackgroundMusic P loop",
+// "stopBackgroundMusic" or "stopBackgroundMusic release", "pauseBackgroundMusic",
+// "resumeBackgroundMusic", "setBackgroundMusicVolume 0.50", "preloadEffect P",
+// "playEffect P pitch 1.00 pan 0.00 gain 1.00" (with " loop" after P when looped), "stopEffect 3",
+// "stopAllEffects", "pauseAllEffects", "resumeAllEffects", "setEffectsVolume 0.50".
+// Volumes are clamped to 0..1 before they are kept and recorded. Stopped music has no current path.
 class RecordingAudioEngine : public AudioEngine {
 public:
     void preloadBackgroundMusic(const std::string& path) override;

@@ -48,7 +48,7 @@ private:
     FileUtils();
     mutable std::mutex _mutex;
     std::string _resourceRoot;
-    std::string _writablePath;
+    mutable std::string _writablePath; // the default is filled in on first use
 };
 
 } // namespace engine

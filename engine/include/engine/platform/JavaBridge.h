@@ -23,7 +23,7 @@ public:
 
     void registerStaticMethod(const std::string& classPath, const std::string& name,
                               const std::string& signature, StaticMethod method);
-    // Calls the method; false, doing nothing, when no such method is registered.
+    // Calls the method; false and a log line, doing nothing else, when no such method is registered.
     bool callStaticVoidMethod(const std::string& classPath, const std::string& name,
                               const std::string& signature, const Arguments& args);
     bool hasStaticMethod(const std::string& classPath, const std::string& name,
@@ -31,7 +31,7 @@ public:
 
     // The library registers its native methods; the host (as the activity) calls them.
     void registerNativeMethod(const std::string& name, NativeMethod method);
-    // False when no such native method is registered.
+    // False and a log line when no such native method is registered.
     bool callNativeMethod(const std::string& name, const std::vector<std::string>& args);
 
     // The step a worker thread takes before it ends (detach from the Java VM).
@@ -49,7 +49,7 @@ private:
     std::function<void()> _detach;
 };
 
-// Records every call to static methods it is registered for (tests and the desktop host).
+// One call to a static method, as recorders in tests and the desktop host keep them.
 struct JavaCall {
     std::string classPath;
     std::string name;

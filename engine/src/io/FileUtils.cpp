@@ -1,0 +1,247 @@
+#include "engine/io/FileUtils.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/ZipArchive.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+std::string withSlash(std::string dir)
+{
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+// Creates dir and its parents; true when it exists as a folder afterwards.
+bool makeFolders(const std::string& dir)
+{
+    std::string partial;
+    for (std::size_t i = 0; i < dir.size(); ++i) {
+        partial += dir[i];
+        if ((dir[i] == '/' || i + 1 == dir.size()) && partial != "/")
+            if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+                return false;
+    }
+    struct stat st;
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string defaultWritablePath()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && home[0]) {
+        base = std::string(home) + "/.local/share";
+    } else {
+        base = "/tmp";
+    }
+    return withSlash(base) + "simgame/";
+}
+
+// Reads a whole regular file; sets `error` (for the caller's one log line) on failure.
+std::optional<std::vector<std::uint8_t>> readWhole(const std::string& path, std::string& error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        data.insert(data.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return data;
+}
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+FileUtils& FileUtils::getInstance()
+{
+    static FileUtils* instance = new FileUtils; // read by worker threads until the process ends
+    return *instance;
+}
+
+FileUtils::FileUtils() = default;
+
+void FileUtils::setResourceRoot(const std::string& dir)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _resourceRoot = withSlash(dir);
+}
+
+std::string FileUtils::getResourceRoot() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _resourceRoot;
+}
+
+void FileUtils::setWritablePath(const std::string& dir)
+{
+    const std::string path = withSlash(dir);
+    if (!makeFolders(path))
+        log("FileUtils: cannot create the writable folder %s", path.c_str());
+    std::lock_guard<std::mutex> lock(_mutex);
+    _writablePath = path;
+}
+
+std::string FileUtils::getWritablePath() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_writablePath.empty()) {
+        _writablePath = defaultWritablePath();
+        if (!makeFolders(_writablePath))
+            log("FileUtils: cannot create the writable folder %s", _writablePath.c_str());
+    }
+    return _writablePath;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const
+{
+    if (name.empty() || name[0] == '/')
+        return name;
+    return getResourceRoot() + name;
+}
+
+bool FileUtils::isFileExist(const std::string& name) const
+{
+    if (name.empty())
+        return false;
+    struct stat st;
+    return ::stat(fullPathForFilename(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& name) const
+{
+    const std::string path = fullPathForFilename(name);
+    std::string error;
+    auto data = readWhole(path, error);
+    if (!data)
+        log("FileUtils: cannot read %s: %s", path.c_str(), error.c_str());
+    return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const
+{
+    auto data = getDataFromFile(name);
+    return data ? std::string(data->begin(), data->end()) : std::string();
+}
+
+bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const
+{
+    // A temporary file in the same folder and a rename: readers see the old file or the new one,
+    // never a part of it.
+    std::string tmp = fullPath + ".XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tmp.c_str(), fullPath.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(err));
+        return false;
+    }
+    return true;
+}
+
+VariantMap FileUtils::getVariantMapFromFile(const std::string& name) const
+{
+    const std::string path = fullPathForFilename(name);
+    std::string error;
+    auto data = readWhole(path, error);
+    if (!data) {
+        log("FileUtils: cannot read %s: %s", path.c_str(), error.c_str());
+        return {};
+    }
+    VariantValue root = PropertyList::parse(*data, path);
+    if (root.isNull())
+        return {}; // the parser wrote the line
+    if (root.getType() != VariantValue::Type::MAP) {
+        log("FileUtils: %s holds no dictionary", path.c_str());
+        return {};
+    }
+    return std::move(root.asVariantMap());
+}
+
+VariantVector FileUtils::getVariantVectorFromFile(const std::string& name) const
+{
+    const std::string path = fullPathForFilename(name);
+    std::string error;
+    auto data = readWhole(path, error);
+    if (!data) {
+        log("FileUtils: cannot read %s: %s", path.c_str(), error.c_str());
+        return {};
+    }
+    VariantValue root = PropertyList::parse(*data, path);
+    if (root.isNull())
+        return {};
+    if (root.getType() != VariantValue::Type::VECTOR) {
+        log("FileUtils: %s holds no array", path.c_str());
+        return {};
+    }
+    return std::move(root.asVariantVector());
+}
+
+std::optional<std::vector<std::uint8_t>> FileUtils::getFileDataFromZip(const std::string& zipPath,
+                                                                       const std::string& entryName) const
+{
+    return ZipArchive::readEntry(fullPathForFilename(zipPath), entryName);
+}
+
+} // namespace engine

@@ -1,0 +1,311 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <limits>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+// Stored kinds, kept beside each value so that a read tells absent from false or 0.
+enum class Kind : int { BOOLEAN = 0, INTEGER = 1, FLOAT = 2, STRING = 3 };
+
+constexpr const char* SCHEMA =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    " key BLOB PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL,"
+    " value"
+    ") WITHOUT ROWID";
+
+} // namespace
+
+struct KeyValueStore::Impl {
+    std::mutex mutex;
+    std::condition_variable batchEnded;
+    // The thread whose Batch holds the store, and how deeply its Batches nest.
+    std::thread::id batchOwner;
+    int batchDepth = 0;
+    bool inTransaction = false;
+    bool everOpened = false;
+
+    sqlite3* db = nullptr;
+    std::string path;
+    sqlite3_stmt* selectStmt = nullptr;
+    sqlite3_stmt* upsertStmt = nullptr;
+
+    // Waits until no other thread's Batch holds the store.
+    std::unique_lock<std::mutex> acquire()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        const auto self = std::this_thread::get_id();
+        batchEnded.wait(lock, [&] { return batchDepth == 0 || batchOwner == self; });
+        return lock;
+    }
+
+    bool exec(const char* sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            log("KeyValueStore: %s failed in %s: %s", sql, path.c_str(), error ? error : sqlite3_errmsg(db));
+            sqlite3_free(error);
+            return false;
+        }
+        return true;
+    }
+
+    bool openLocked(const std::string& file)
+    {
+        closeLocked();
+        everOpened = true;
+        path = file;
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+            log("KeyValueStore: cannot open %s: %s", file.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+            closeLocked();
+            return false;
+        }
+        sqlite3_busy_timeout(db, 5000);
+        // WAL with synchronous=NORMAL: a commit has been written to the log file when it returns,
+        // so it survives a crash or kill of the process (the kernel keeps the written pages);
+        // only a power cut or OS crash may drop the last commits, and never corrupts the file.
+        // FULL would add an fsync per set, which the first start's hundreds of sets cannot afford.
+        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec(SCHEMA)) {
+            closeLocked();
+            return false;
+        }
+        if (sqlite3_prepare_v3(db, "SELECT kind, value FROM entries WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                               &selectStmt, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v3(db,
+                               "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3)"
+                               " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                               -1, SQLITE_PREPARE_PERSISTENT, &upsertStmt, nullptr) != SQLITE_OK) {
+            log("KeyValueStore: cannot prepare statements in %s: %s", file.c_str(), sqlite3_errmsg(db));
+            closeLocked();
+            return false;
+        }
+        // Reopened inside a Batch: the rest of the Batch goes into the new file as one transaction.
+        if (batchDepth > 0)
+            inTransaction = exec("BEGIN IMMEDIATE");
+        return true;
+    }
+
+    void closeLocked()
+    {
+        if (inTransaction && db)
+            exec("COMMIT");
+        inTransaction = false;
+        sqlite3_finalize(selectStmt);
+        sqlite3_finalize(upsertStmt);
+        selectStmt = upsertStmt = nullptr;
+        if (db)
+            sqlite3_close(db);
+        db = nullptr;
+    }
+
+    // Opens the default store on first use before any explicit open.
+    bool ready()
+    {
+        if (db)
+            return true;
+        if (!everOpened)
+            return openLocked(FileUtils::getInstance().getWritablePath() + "UserDefault.sqlite");
+        return false;
+    }
+
+    // Leaves selectStmt on the key's row and returns its kind, or -1 when the key is absent.
+    int find(const std::string& key)
+    {
+        if (!ready())
+            return -1;
+        sqlite3_reset(selectStmt);
+        sqlite3_bind_blob(selectStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(selectStmt);
+        if (rc == SQLITE_ROW)
+            return sqlite3_column_int(selectStmt, 0);
+        if (rc != SQLITE_DONE)
+            log("KeyValueStore: cannot read a key in %s: %s", path.c_str(), sqlite3_errmsg(db));
+        sqlite3_reset(selectStmt);
+        return -1;
+    }
+
+    template <typename Bind>
+    void store(const std::string& key, Kind kind, Bind bindValue)
+    {
+        if (!ready()) {
+            log("KeyValueStore: not open; the set of a key is lost");
+            return;
+        }
+        sqlite3_reset(upsertStmt);
+        sqlite3_bind_blob(upsertStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsertStmt, 2, static_cast<int>(kind));
+        bindValue(upsertStmt, 3);
+        // Outside a Batch this one statement is its own transaction, committed when it returns.
+        if (sqlite3_step(upsertStmt) != SQLITE_DONE)
+            log("KeyValueStore: cannot write a key in %s: %s", path.c_str(), sqlite3_errmsg(db));
+        sqlite3_reset(upsertStmt);
+        sqlite3_clear_bindings(upsertStmt);
+    }
+};
+
+KeyValueStore& KeyValueStore::getInstance()
+{
+    static KeyValueStore* instance = new KeyValueStore; // used by worker threads until the process ends
+    return *instance;
+}
+
+KeyValueStore::KeyValueStore() : _impl(std::make_unique<Impl>()) {}
+
+KeyValueStore::~KeyValueStore()
+{
+    auto lock = _impl->acquire();
+    _impl->closeLocked();
+}
+
+bool KeyValueStore::open(const std::string& path)
+{
+    auto lock = _impl->acquire();
+    return _impl->openLocked(path);
+}
+
+void KeyValueStore::close()
+{
+    auto lock = _impl->acquire();
+    _impl->closeLocked();
+}
+
+bool KeyValueStore::isOpen() const
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    return _impl->db != nullptr;
+}
+
+std::string KeyValueStore::path() const
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    return _impl->db ? _impl->path : std::string();
+}
+
+bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue)
+{
+    auto lock = _impl->acquire();
+    if (_impl->find(key) < 0)
+        return defaultValue;
+    const bool value = sqlite3_column_int64(_impl->selectStmt, 1) != 0;
+    sqlite3_reset(_impl->selectStmt);
+    return value;
+}
+
+int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue)
+{
+    auto lock = _impl->acquire();
+    if (_impl->find(key) < 0)
+        return defaultValue;
+    const sqlite3_int64 value = sqlite3_column_int64(_impl->selectStmt, 1);
+    sqlite3_reset(_impl->selectStmt);
+    return static_cast<int>(std::clamp<sqlite3_int64>(value, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
+
+float KeyValueStore::getFloatForKey(const std::string& key, float defaultValue)
+{
+    auto lock = _impl->acquire();
+    if (_impl->find(key) < 0)
+        return defaultValue;
+    const double value = sqlite3_column_double(_impl->selectStmt, 1);
+    sqlite3_reset(_impl->selectStmt);
+    return static_cast<float>(value);
+}
+
+std::string KeyValueStore::getStringForKey(const std::string& key, const std::string& defaultValue)
+{
+    auto lock = _impl->acquire();
+    const int kind = _impl->find(key);
+    if (kind < 0)
+        return defaultValue;
+    std::string value;
+    if (kind == static_cast<int>(Kind::STRING)) {
+        const void* bytes = sqlite3_column_blob(_impl->selectStmt, 1);
+        const int size = sqlite3_column_bytes(_impl->selectStmt, 1);
+        if (bytes && size > 0)
+            value.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    } else {
+        const unsigned char* text = sqlite3_column_text(_impl->selectStmt, 1);
+        if (text)
+            value = reinterpret_cast<const char*>(text);
+    }
+    sqlite3_reset(_impl->selectStmt);
+    return value;
+}
+
+bool KeyValueStore::hasKey(const std::string& key)
+{
+    auto lock = _impl->acquire();
+    const bool found = _impl->find(key) >= 0;
+    sqlite3_reset(_impl->selectStmt);
+    return found;
+}
+
+void KeyValueStore::setBoolForKey(const std::string& key, bool value)
+{
+    auto lock = _impl->acquire();
+    _impl->store(key, Kind::BOOLEAN, [&](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value ? 1 : 0); });
+}
+
+void KeyValueStore::setIntegerForKey(const std::string& key, int value)
+{
+    auto lock = _impl->acquire();
+    _impl->store(key, Kind::INTEGER, [&](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
+}
+
+void KeyValueStore::setFloatForKey(const std::string& key, float value)
+{
+    auto lock = _impl->acquire();
+    _impl->store(key, Kind::FLOAT,
+                 [&](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, static_cast<double>(value)); });
+}
+
+void KeyValueStore::setStringForKey(const std::string& key, const std::string& value)
+{
+    auto lock = _impl->acquire();
+    _impl->store(key, Kind::STRING, [&](sqlite3_stmt* s, int i) {
+        sqlite3_bind_blob(s, i, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    });
+}
+
+KeyValueStore::Batch::Batch() : Batch(KeyValueStore::getInstance()) {}
+
+KeyValueStore::Batch::Batch(KeyValueStore& store) : _store(&store)
+{
+    Impl& impl = *_store->_impl;
+    auto lock = impl.acquire();
+    if (impl.batchDepth++ > 0)
+        return;
+    impl.batchOwner = std::this_thread::get_id();
+    // Opening the default store here begins the transaction already.
+    if (impl.ready() && !impl.inTransaction)
+        impl.inTransaction = impl.exec("BEGIN IMMEDIATE");
+}
+
+KeyValueStore::Batch::~Batch()
+{
+    Impl& impl = *_store->_impl;
+    std::unique_lock<std::mutex> lock(impl.mutex);
+    if (--impl.batchDepth > 0)
+        return;
+    if (impl.inTransaction && impl.db && !impl.exec("COMMIT") && !sqlite3_get_autocommit(impl.db))
+        impl.exec("ROLLBACK");
+    impl.inTransaction = false;
+    impl.batchOwner = std::thread::id();
+    lock.unlock();
+    impl.batchEnded.notify_all();
+}
+
+} // namespace engine

@@ -1,0 +1,388 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/WorkerThreads.h"
+#include "engine/scheduler/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+using engine::LogCapture;
+using engine::Scheduler;
+using engine::WorkerThreads;
+
+namespace {
+
+// A tiny HTTP/1.0 server on 127.0.0.1 and an ephemeral port; one thread per connection.
+class TestServer {
+public:
+    TestServer()
+    {
+        _listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        socklen_t len = sizeof addr;
+        if (::bind(_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(_listen, 16) != 0 ||
+            ::getsockname(_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+            ADD_FAILURE() << "cannot start the test server";
+        _port = ntohs(addr.sin_port);
+        _acceptor = std::thread([this] { acceptLoop(); });
+    }
+
+    ~TestServer()
+    {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _stopping = true;
+            for (int fd : _open)
+                ::shutdown(fd, SHUT_RDWR);
+        }
+        _stop.notify_all();
+        ::shutdown(_listen, SHUT_RDWR);
+        _acceptor.join();
+        ::close(_listen);
+        for (auto& t : _connections)
+            t.join();
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    int port() const { return _port; }
+
+    std::vector<std::string> requests() const
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _requests;
+    }
+    int connections() const
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _connectionCount;
+    }
+
+private:
+    void acceptLoop()
+    {
+        for (;;) {
+            const int fd = ::accept4(_listen, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0)
+                return;
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (_stopping) {
+                ::close(fd);
+                return;
+            }
+            ++_connectionCount;
+            _open.push_back(fd);
+            _connections.emplace_back([this, fd] { serve(fd); });
+        }
+    }
+
+    void serve(int fd)
+    {
+        std::string request;
+        char buffer[4096];
+        while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _requests.push_back(request);
+        }
+        const std::string target = request.substr(4, request.find(' ', 4) - 4);
+        const std::string path = target.substr(0, target.find('?'));
+        if (path == "/ok") {
+            reply(fd, "200 OK", "Content-Length: 11\r\n", "hello world");
+        } else if (path == "/missing") {
+            reply(fd, "404 Not Found", "Content-Length: 8\r\n", "not here");
+        } else if (path == "/big") {
+            reply(fd, "200 OK", "", std::string(5000, 'x')); // no length: the body ends with the connection
+        } else if (path == "/big-with-length") {
+            reply(fd, "200 OK", "Content-Length: 5000\r\n", std::string(5000, 'x'));
+        } else if (path == "/redirect-ok") {
+            reply(fd, "302 Found", "Location: /ok\r\nContent-Length: 0\r\n", "");
+        } else if (path == "/redirect-file") {
+            reply(fd, "302 Found", "Location: file:///etc/passwd\r\nContent-Length: 0\r\n", "");
+        } else if (path == "/slow") {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _stop.wait(lock, [this] { return _stopping; });
+        } else {
+            reply(fd, "500 Internal Server Error", "Content-Length: 0\r\n", "");
+        }
+        std::lock_guard<std::mutex> lock(_mutex);
+        std::erase(_open, fd);
+        ::close(fd);
+    }
+
+    static void reply(int fd, const std::string& status, const std::string& headers, const std::string& body)
+    {
+        const std::string text = "HTTP/1.0 " + status + "\r\n" + headers + "Connection: close\r\n\r\n" + body;
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
+            if (n <= 0)
+                return;
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    int _listen = -1;
+    int _port = 0;
+    std::thread _acceptor;
+    mutable std::mutex _mutex;
+    std::condition_variable _stop;
+    bool _stopping = false;
+    std::vector<std::thread> _connections;
+    std::vector<int> _open;
+    std::vector<std::string> _requests;
+    int _connectionCount = 0;
+};
+
+struct Delivery {
+    int calls = 0;
+    HttpResponse response;
+    std::thread::id thread;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        client().setTimeout(30);
+        client().setConnectTimeout(10);
+        client().setMaxBodySize(16u << 20);
+        Scheduler::getMain()->update(0); // nothing queued by earlier tests
+    }
+    void TearDown() override
+    {
+        WorkerThreads::waitAll();
+        Scheduler::getMain()->update(0);
+        client().setTimeout(30);
+        client().setMaxBodySize(16u << 20);
+    }
+    static HttpClient& client() { return HttpClient::getInstance(); }
+
+    // Sends a GET whose reply lands in `into`; the caller waits and drains the queue.
+    static void get(const std::string& url, Delivery& into, std::vector<std::string> headers = {},
+                    const std::string& tag = "")
+    {
+        HttpRequest request;
+        request.url = url;
+        request.headers = std::move(headers);
+        request.tag = tag;
+        request.callback = [&into](const HttpResponse& response) {
+            ++into.calls;
+            into.response = response;
+            into.thread = std::this_thread::get_id();
+        };
+        client().send(std::move(request));
+    }
+
+    // Waits for every worker, then checks that nothing was delivered before the main queue ran.
+    static void finish(std::initializer_list<const Delivery*> deliveries)
+    {
+        WorkerThreads::waitAll();
+        for (const Delivery* d : deliveries)
+            EXPECT_EQ(d->calls, 0) << "called back before the main thread's queue ran";
+        Scheduler::getMain()->update(0);
+    }
+
+    TestServer _server;
+};
+
+TEST_F(HttpClientTest, SuccessDeliversBodyAndStatusOnTheMainThread)
+{
+    LogCapture capture;
+    Delivery d;
+    get(_server.url("/ok"), d, {}, "the tag");
+    finish({&d});
+    ASSERT_EQ(d.calls, 1);
+    EXPECT_EQ(d.thread, std::this_thread::get_id());
+    EXPECT_TRUE(d.response.succeed);
+    EXPECT_EQ(d.response.responseCode, 200);
+    EXPECT_EQ(std::string(d.response.data.begin(), d.response.data.end()), "hello world");
+    EXPECT_EQ(d.response.url, _server.url("/ok"));
+    EXPECT_EQ(d.response.tag, "the tag");
+    EXPECT_TRUE(d.response.errorBuffer.empty());
+    EXPECT_EQ(capture.lines().size(), 0u);
+    Scheduler::getMain()->update(0);
+    EXPECT_EQ(d.calls, 1) << "called back once";
+}
+
+TEST_F(HttpClientTest, HeaderLinesReachTheServerButNoLogLine)
+{
+    LogCapture capture;
+    Delivery ok, failed;
+    const std::vector<std::string> headers = {
+        "Authorization: Basic c2VjcmV0OnNlY3JldA== Content-Type: application/json; charset=utf-8",
+        "X-Extra: 1"};
+    get(_server.url("/ok?unique_id=DEVICE-ID-123&platform_id=2"), ok, headers);
+    get("http://user:pass-word@127.0.0.1:" + std::to_string(_server.port()) + "/missing?unique_id=DEVICE-ID-123",
+        failed, headers);
+    finish({&ok, &failed});
+    ASSERT_EQ(ok.calls, 1);
+    ASSERT_EQ(failed.calls, 1);
+    bool seen = false;
+    for (const auto& request : _server.requests())
+        if (request.find("GET /ok?unique_id=DEVICE-ID-123&platform_id=2 ") == 0) {
+            seen = true;
+            EXPECT_NE(request.find("\r\nAuthorization: Basic c2VjcmV0OnNlY3JldA== Content-Type: application/json; "
+                                   "charset=utf-8\r\n"),
+                      std::string::npos)
+                << request;
+            EXPECT_NE(request.find("\r\nX-Extra: 1\r\n"), std::string::npos) << request;
+        }
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(capture.lines().size(), 1u) << "one line for the failed request";
+    const std::string line = capture.lines()[0];
+    for (const char* secret : {"c2VjcmV0", "DEVICE-ID-123", "pass-word", "X-Extra"})
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    EXPECT_NE(line.find("/missing"), std::string::npos) << line;
+}
+
+struct FailureCase {
+    const char* path;
+    long code;
+    const char* body; // kept body, or "" when the body is dropped
+};
+
+class HttpClientFailure : public HttpClientTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(HttpClientFailure, FailsOnceWithItsCodeAndOneLogLine)
+{
+    const auto& c = GetParam();
+    client().setMaxBodySize(1000);
+    LogCapture capture;
+    Delivery d;
+    get(_server.url(c.path), d);
+    finish({&d});
+    ASSERT_EQ(d.calls, 1);
+    EXPECT_EQ(d.thread, std::this_thread::get_id());
+    EXPECT_FALSE(d.response.succeed);
+    EXPECT_EQ(d.response.responseCode, c.code);
+    EXPECT_EQ(std::string(d.response.data.begin(), d.response.data.end()), c.body);
+    EXPECT_FALSE(d.response.errorBuffer.empty());
+    EXPECT_EQ(capture.count("HttpClient"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientFailure,
+                         ::testing::Values(FailureCase{"/missing", 404, "not here"},
+                                           FailureCase{"/unknown", 500, ""},
+                                           FailureCase{"/big", 200, ""},
+                                           FailureCase{"/big-with-length", 200, ""},
+                                           FailureCase{"/redirect-file", 302, ""}));
+
+TEST_F(HttpClientTest, RedirectsWithinHttpAreFollowed)
+{
+    Delivery d;
+    get(_server.url("/redirect-ok"), d);
+    finish({&d});
+    ASSERT_EQ(d.calls, 1);
+    EXPECT_TRUE(d.response.succeed);
+    EXPECT_EQ(d.response.responseCode, 200);
+    EXPECT_EQ(std::string(d.response.data.begin(), d.response.data.end()), "hello world");
+}
+
+TEST_F(HttpClientTest, BodyExactlyAtTheCapIsAccepted)
+{
+    client().setMaxBodySize(5000);
+    Delivery d, withLength;
+    get(_server.url("/big"), d);
+    get(_server.url("/big-with-length"), withLength);
+    finish({&d, &withLength});
+    EXPECT_TRUE(d.response.succeed);
+    EXPECT_EQ(d.response.data.size(), 5000u);
+    EXPECT_TRUE(withLength.response.succeed);
+    EXPECT_EQ(withLength.response.data.size(), 5000u);
+}
+
+TEST_F(HttpClientTest, OtherSchemesFailWithoutAnyTransfer)
+{
+    const std::string port = std::to_string(_server.port());
+    const std::vector<std::string> urls = {"file:///etc/passwd",       "FILE:///etc/passwd",
+                                           "ftp://127.0.0.1:" + port + "/ok", "dict://127.0.0.1:" + port + "/",
+                                           "gopher://127.0.0.1:" + port + "/", "127.0.0.1:" + port + "/ok",
+                                           "",                         "javascript:alert(1)"};
+    for (const auto& url : urls) {
+        LogCapture capture;
+        Delivery d;
+        get(url, d, {}, "t");
+        EXPECT_EQ(WorkerThreads::running(), 0) << url << ": no worker is started";
+        EXPECT_EQ(d.calls, 0) << url;
+        Scheduler::getMain()->update(0);
+        ASSERT_EQ(d.calls, 1) << url;
+        EXPECT_FALSE(d.response.succeed) << url;
+        EXPECT_EQ(d.response.responseCode, 0) << url;
+        EXPECT_TRUE(d.response.data.empty()) << url;
+        EXPECT_EQ(d.response.tag, "t");
+        EXPECT_EQ(capture.lines().size(), 1u) << url;
+    }
+    EXPECT_EQ(_server.connections(), 0);
+}
+
+TEST_F(HttpClientTest, SilentServerTimesOut)
+{
+    client().setTimeout(1);
+    LogCapture capture;
+    Delivery d;
+    get(_server.url("/slow"), d);
+    finish({&d});
+    ASSERT_EQ(d.calls, 1);
+    EXPECT_FALSE(d.response.succeed);
+    EXPECT_EQ(d.response.responseCode, 0);
+    EXPECT_TRUE(d.response.data.empty());
+    EXPECT_EQ(capture.count("HttpClient"), 1u);
+}
+
+TEST_F(HttpClientTest, RefusedConnectionFails)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    ::close(fd); // nothing listens on that port now
+    Delivery d;
+    get("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/ok", d);
+    finish({&d});
+    ASSERT_EQ(d.calls, 1);
+    EXPECT_FALSE(d.response.succeed);
+    EXPECT_EQ(d.response.responseCode, 0);
+}
+
+TEST_F(HttpClientTest, ManyRequestsAtOnceEachCallBackOnce)
+{
+    std::vector<Delivery> deliveries(12);
+    for (std::size_t i = 0; i < deliveries.size(); ++i)
+        get(_server.url(i % 3 ? "/ok" : "/missing"), deliveries[i], {}, std::to_string(i));
+    WorkerThreads::waitAll();
+    EXPECT_EQ(Scheduler::getMain()->pendingMainThreadCount(), deliveries.size());
+    Scheduler::getMain()->update(0);
+    for (std::size_t i = 0; i < deliveries.size(); ++i) {
+        EXPECT_EQ(deliveries[i].calls, 1) << i;
+        EXPECT_EQ(deliveries[i].response.tag, std::to_string(i));
+        EXPECT_EQ(deliveries[i].response.succeed, i % 3 != 0) << i;
+    }
+}
+
+} // namespace
