@@ -40,8 +40,7 @@ protected:
     TransitionScene();
     ~TransitionScene() override;
 
-    // Draws the scenes for the current progress (the base: the outgoing scene, then the
-    // incoming one).
+    // Draws the scenes for the current progress (the base: the outgoing scene until the end).
     virtual void drawScenes(Renderer* renderer, const AffineTransform& transform);
 
     RefPtr<Scene> _inScene;

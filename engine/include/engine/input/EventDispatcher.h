@@ -83,16 +83,17 @@ public:
 private:
     void addListener(EventListener* listener);
     void detach(EventListener* listener);
-    void flush();
+    void compact();
     std::vector<RefPtr<EventListener>> sortedListeners(const std::string& listenerId) const;
-    bool isReachable(const EventListener* listener) const;
+    static bool isReachable(const EventListener* listener);
     void dispatchTouchEvent(EventTouch* event);
     void dispatchCustom(EventCustom* event);
-    void forEachTargetListener(Node* target, bool recursive, const std::function<void(EventListener*)>& fn);
+    std::vector<EventListener*> listenersOf(Node* target, bool recursive) const;
+    void forgetTouch(Touch* touch);
     void handleTouches(int phase, const std::vector<int>& ids, const std::vector<Vec2>& points);
 
+    // In order of registration; removal during a dispatch leaves a null slot until it ends.
     std::vector<EventListener*> _listeners;
-    std::vector<EventListener*> _toAdd;
     int _dispatching = 0;
     bool _enabled = true;
     unsigned long long _nextOrder = 0;
