@@ -50,9 +50,11 @@ public:
     };
 
     // Handlers are resolved by the reader; a keyframe without a callback is skipped.
+    // `target` is "docRoot" or "owner", as the layout file names it.
     struct CallbackKeyframe {
         float time = 0;
         std::string handlerName;
+        std::string target = "docRoot";
         CallFuncCallback callback;
     };
 
@@ -121,9 +123,9 @@ public:
     void setBaseValue(Node* node, Property property, const VariantValue& value);
     // How [x, y] position keyframes of the node are measured (its own position's corner and units).
     void setPositionSpec(Node* node, const LayoutValue::PositionSpec& spec);
-    // Resolves every callback keyframe's handler through `resolve`; returns the names left
-    // unresolved.
-    std::vector<std::string> resolveCallbacks(const std::function<CallFuncCallback(const std::string&)>& resolve);
+    // Sets every callback keyframe's handler to what `resolve` gives for it (empty leaves it
+    // unbound).
+    void resolveCallbacks(const std::function<CallFuncCallback(const CallbackKeyframe&)>& resolve);
 
     // Advances the running timeline by dt seconds; the main scheduler calls it.
     void update(float dt);
@@ -138,6 +140,9 @@ protected:
     ~AnimationManager() override;
 
 private:
+    void applyState();
+    void advance(int hops);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -47,9 +47,9 @@ public:
     AnimationManager* getAnimationManager() const;
     NodeLoaderLibrary* getNodeLoaderLibrary() const;
     Ref* getOwner() const;
-    // The size the root's percent units count from; by default the design size 640 x 1136.
+    // The size the root's percent units count from; by default the director's window size.
     void setRootContainerSize(const Size& size);
-    const Size& getRootContainerSize() const;
+    Size getRootContainerSize() const;
 
     // For node loaders during a read.
     // The file being read ("ccbItems/X.ccbi") and the root of its document so far.
@@ -75,6 +75,9 @@ protected:
     ~LayoutReader() override;
 
 private:
+    // Loads a sheet into the sprite-frame cache; false (and a log line) when it cannot.
+    static bool loadSpriteSheet(const std::string& plist);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
