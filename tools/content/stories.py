@@ -1,0 +1,402 @@
+"""The date stories and after stories: "GameText/CharaText.plist" and the art table."""
+
+import art
+from content_lib import chara, line, picture, script, still
+
+NATSUKI, RIKU, YU, AKIHITO, KAZUAKI, TAKUMA, TERADA, IZUMI = range(1, 9)
+EXTRA = art.EXTRA
+
+LEFT, RIGHT, CENTRE = 0, 1, 2
+# Entrance and exit actions of the scenario player.
+JUMP_IN_L, JUMP_OUT_L, JUMP_IN_R, JUMP_OUT_R = 1, 2, 3, 4
+SLIDE_IN_L, SLIDE_OUT_L, SLIDE_IN_R, SLIDE_OUT_R = 5, 6, 7, 8
+HOP1, HOP2, HOP3, FADE_IN, FADE_OUT = 9, 10, 11, 12, 13
+# Layout timelines started by a line.
+STILL_AFTER_NEXT, STILL_BEFORE_NEXT = 4, 5
+FADE_OUT_TL, FADE_IN_TL, VIEW_FADE_OUT, VIEW_FADE_IN, SWING = 6, 7, 8, 9, 10
+CHARA02_DATE, CHARA08_DATE, WAKE_UP = 11, 12, 13
+START_MAIN, START_WAIT = 1, 14
+
+BGM_DATE = "Sounds/bgm_date.mp3"
+BGM_AFTER = "Sounds/bgm_after.mp3"
+BGM_NIGHT = "Sounds/bgm_night.mp3"
+BGM_DANCE = "Sounds/bgm_dance.mp3"
+BGM_SONG = "Sounds/bgm_song.mp3"
+SE_HEART = "Sounds/se_heart.mp3"
+SE_WAVE = "Sounds/se_wave.mp3"
+SE_WIND = "Sounds/se_wind.mp3"
+
+WHITE, BLACK = (255, 255, 255), (0, 0, 0)
+
+
+def bg(name):
+    return "ccbResources/TextBox/bg/%s.png" % name
+
+
+def filt(name):
+    return "ccbResources/TextBox/filter/%s.png" % name
+
+
+def voice(relation, n):
+    return "Sounds/voice/v%02d_%02d.mp3" % (relation, n)
+
+
+def says(relation, n, delay=0):
+    return {"voice": {7: [(voice(relation, n), delay)]}}
+
+
+def hidden(relation):
+    """The speaker's name plate without a figure (lines spoken over a still)."""
+    return chara(CENTRE, relation, visible=False)
+
+
+def close_hold(seconds):
+    return {"stillImage": {}, "delayTime": float(seconds)}
+
+
+def close_change(change, delay, seconds):
+    return {"stillImage": still(change=change, delay=delay), "delayTime": float(seconds)}
+
+
+DATE_STORIES = {
+    NATSUKI: script("DateStory01", bg("bg_festival"), filt=filt("filter_none"),
+                    end_fade=WHITE, lines=[
+        line("夏日祭典的晚上。\n约好的地方挤满了人。",
+             sound={"bgm": {1: BGM_DATE}, "se": {5: "Sounds/se_crowd.mp3"}}),
+        line("嘿，小姐，一个人吗？\n要不要和我们一起逛逛？",
+             speaker=chara(RIGHT, EXTRA, start=SLIDE_IN_R)),
+        line("喂——！那是我的同伴！",
+             speaker=hidden(NATSUKI), unnamed=True,
+             partners=[chara(RIGHT, EXTRA, end=HOP1)]),
+        line("抱歉，让你久等了，●●●！\n……这位大叔，还有事吗？",
+             speaker=chara(LEFT, NATSUKI, start=JUMP_IN_L, illust="Date"),
+             partners=[chara(RIGHT, EXTRA, end=SLIDE_OUT_R)],
+             sound={"voice": {7: [(voice(NATSUKI, 1), 0)]}, "se": {9: "Sounds/se_run.mp3"}}),
+        line("哈哈，他跑得真快。\n走吧，我们去捞金鱼！",
+             speaker=chara(CENTRE, NATSUKI, start=FADE_IN, illust="DateSmile"),
+             fade_short=True, sound=says(NATSUKI, 2, 0.5)),
+        line("捞金鱼、苹果糖、射击游戏……\n时间一下子就过去了。",
+             bg=picture(bg("bg_festival_night"))),
+        line("快看！烟花要开始了！",
+             speaker=chara(CENTRE, NATSUKI, illust="Surprise"),
+             sound={"se": {9: "Sounds/se_firework.mp3"}}),
+        line("（夜空中绽放的烟花下，夏树握住了我的手。）",
+             still=still(tag=NATSUKI, make=True, visible=True, fade_color=WHITE)),
+        line("●●●，今天……谢谢你来。\n我一直想和你一起看烟花。",
+             speaker=hidden(NATSUKI),
+             sound={"voice": {7: [(voice(NATSUKI, 3), 0), (voice(NATSUKI, 4), 2.0)]}}),
+        line("明年，后年……\n以后的每一年，都一起来吧。",
+             speaker=hidden(NATSUKI), still=still(change=1.5, delay=0.5)),
+        line("（我用力地点了点头。）", close_still=close_hold(2.5)),
+    ]),
+    RIKU: script("DateStory02", bg("bg_expo"), filt=filt("filter_none"),
+                 start_anime=START_WAIT, lines=[
+        line("周日，游戏展。\n陆说“不是约会”，却提前一个小时就到了。",
+             sound={"bgm": {1: BGM_DATE}}),
+        line("……你来得太晚了。\n我才没有等很久。",
+             speaker=chara(RIGHT, RIKU, start=JUMP_IN_R), sound=says(RIKU, 1)),
+        line("……为什么学长也在这里。",
+             speaker=chara(RIGHT, RIKU, illust="Shy"),
+             partners=[chara(LEFT, NATSUKI, start=SLIDE_IN_L)]),
+        line("我只是路过！你们慢慢玩～",
+             speaker=chara(LEFT, NATSUKI, illust="Smile", end=JUMP_OUT_L),
+             partners=[chara(RIGHT, RIKU)], sound=says(NATSUKI, 10)),
+        line("……走吧。\n下午的电影票，我也买好了。",
+             speaker=chara(CENTRE, RIKU, start=FADE_IN, illust="Date")),
+        line("（电影院里，开场的铃声响了。）", anime=(CHARA02_DATE, True)),
+        line("（小声）……这部电影，\n我想和你一起看很久了。",
+             speaker=chara(LEFT, RIKU, illust="Shy"), sound=says(RIKU, 2)),
+        line("（黑暗里，他悄悄地把爆米花推到了我这边。）",
+             still=still(tag=RIKU, make=True, visible=True, fade_color=BLACK)),
+        line("……别看我。看电影。", speaker=hidden(RIKU), sound=says(RIKU, 3)),
+        line("……下次，也一起来吧。\n这次是以约会的身份。",
+             speaker=hidden(RIKU), still=still(change=1.0),
+             sound={"bgm": {4: None}, "se": {9: SE_HEART}}),
+        line("（我们的第一次约会，就这样结束了。）", close_still=close_hold(1.5)),
+    ]),
+    YU: script("DateStory03", bg("bg_sea"), filt=filt("filter_none"),
+               start_fade=WHITE, end_fade=WHITE, lines=[
+        line("第二天，我们来到了海边。",
+             sound={"bgm": {1: BGM_DATE}, "se": {5: SE_WAVE}}),
+        line("……风好大。\n年糕，不要乱跑哦。",
+             speaker=chara(CENTRE, YU, start=FADE_IN, illust="Date"), sound=says(YU, 1)),
+        line("（年糕突然冲向了海浪——）", anime=(SWING, False),
+             sound={"se": {4: SE_WAVE}}),
+        line("啊……！年糕！\n●●●，帮我抓住它！",
+             speaker=chara(RIGHT, YU, start=HOP1, illust="Surprise"), sound=says(YU, 2)),
+        line("……抓到了。\n哈哈，我们都湿透了呢。",
+             speaker=chara(LEFT, YU, start=HOP3, illust="Smile"), fade=True),
+        line("（换好衣服，我们坐在堤防上看夕阳。）",
+             bg=picture(bg("bg_sea_sunset")), filt=picture(filt("filter_sunset"))),
+        line("●●●……\n我做了三明治，一起吃吧。",
+             speaker=chara(CENTRE, YU, illust="Shy"), sound=says(YU, 3)),
+        line("（夕阳把他的侧脸染成了橘色。）",
+             still=still(tag=YU, make=True, visible=True)),
+        line("我……想一直像这样。\n和你，还有年糕。",
+             speaker=hidden(YU), still=still(change=2.0, delay=1.0), sound=says(YU, 4, 0.3)),
+        line("下次，再一起来吧。", speaker=hidden(YU), close_still=close_hold(2)),
+    ]),
+    AKIHITO: script("DateStory04", bg("bg_bonfire"), filt=filt("filter_night"), lines=[
+        line("后夜祭。操场中央燃起了篝火。",
+             sound={"bgm": {1: BGM_DATE}, "se": {5: "Sounds/se_fire.mp3"}}),
+        line("晚上七点整。\n……你很准时，●●●同学。",
+             speaker=chara(CENTRE, AKIHITO, start=SLIDE_IN_L, illust="Date"),
+             sound=says(AKIHITO, 1)),
+        line("会、会长！音乐准备好了！\n我、我先撤退了！",
+             speaker=chara(LEFT, TERADA, start=JUMP_IN_L, end=JUMP_OUT_L, illust="Surprise"),
+             partners=[chara(CENTRE, AKIHITO, illust="Date")], sound=says(TERADA, 10)),
+        line("（音乐响起，篝火的光一下子暗了下来——）", anime=(FADE_OUT_TL, False),
+             sound={"bgm": {4: BGM_DANCE}}),
+        line("……我不太会跳舞。\n踩到你的脚的话，请原谅。",
+             speaker=chara(RIGHT, AKIHITO, start=HOP2, illust="Shy"),
+             anime=(FADE_IN_TL, False), sound=says(AKIHITO, 2)),
+        line("（他的手有点凉，却握得很紧。）",
+             still=still(tag=AKIHITO, make=True, visible=True, fade_color=BLACK)),
+        line("计划表上……\n没有写这么开心的事。",
+             speaker=hidden(AKIHITO), still=still(change=1.5, delay=0.5),
+             sound=says(AKIHITO, 3)),
+        line("谢谢你，●●●。\n下一条计划，我们一起写吧。",
+             speaker=hidden(AKIHITO), close_still=close_hold(2)),
+    ]),
+    KAZUAKI: script("DateStory05", bg("bg_cafe_night"), filt=filt("filter_none"),
+                    start_anime=START_WAIT, lines=[
+        line("周日，闭店后的“月光”。\n店门口的灯还亮着。",
+             sound={"bgm": {1: BGM_DATE}, "se": {5: "Sounds/se_door.mp3"}}),
+        line("欢迎光临，小●●●。\n今天，只为你一个人营业。",
+             speaker=chara(LEFT, KAZUAKI, start=SLIDE_IN_L, illust="Smile"),
+             sound=says(KAZUAKI, 1)),
+        line("稍等一下，我去准备特别的咖啡。",
+             speaker=chara(CENTRE, KAZUAKI, end=SLIDE_OUT_L),
+             sound={"se": {9: "Sounds/se_cup.mp3"}}),
+        line("（店里安静得只听得到咖啡机的声音。）",
+             filt=picture(visible=False), sound={"bgm": {4: ""}}),
+        line("（灯光暗了下来，又慢慢亮起。）", anime=(VIEW_FADE_OUT, False)),
+        line("久等了。\n这杯叫“●●●”。尝尝看？",
+             speaker=chara(RIGHT, KAZUAKI, start=SLIDE_IN_R, illust="Date"),
+             anime=(VIEW_FADE_IN, False), sound=says(KAZUAKI, 2)),
+        line("（杯子里，是一颗小小的心。）",
+             still=still(tag=KAZUAKI, make=True, visible=True, fade_color=WHITE)),
+        line("我比你大八岁，\n总是想着要当一个可靠的大人。",
+             speaker=hidden(KAZUAKI), sound=says(KAZUAKI, 3)),
+        line("可是在你面前……\n我只想当一个喜欢你的人。",
+             speaker=hidden(KAZUAKI), still=still(change=1.0),
+             sound={"voice": {7: [(voice(KAZUAKI, 4), 0)]}, "se": {9: SE_HEART}}),
+        line("（那杯咖啡，是我喝过最甜的味道。）", close_still=close_hold(2)),
+    ]),
+    TAKUMA: script("DateStory06", bg("bg_river"), filt=filt("filter_sunset"), lines=[
+        line("河边，老地方。\n夕阳快要落下去了。",
+             sound={"bgm": {1: BGM_DATE}, "se": {5: SE_WIND}}),
+        line("……你来了。\n那就开始吧。",
+             speaker=chara(RIGHT, TAKUMA, start=JUMP_IN_R), sound={
+                 "bgm": {4: None}, "voice": {7: [(voice(TAKUMA, 1), 0)]}}),
+        line("（吉他的声音响了起来。）", anime=(WAKE_UP, False),
+             sound={"bgm": {4: BGM_SONG}, "se": {7: "Sounds/se_guitar.mp3"}}),
+        line("「夕阳色的你，\n总是在第三排挥着手……」",
+             speaker=chara(CENTRE, TAKUMA, start=FADE_IN, illust="Shy"),
+             sound={"voice": {7: [(voice(TAKUMA, 2), 0), (voice(TAKUMA, 3), 2.5)]}}),
+        line("（歌声和夕阳一起，落进了河里。）",
+             still=still(tag=TAKUMA, make=True, visible=True, fade_color=BLACK)),
+        line("……唱完了。\n听懂了吗，笨蛋。", speaker=hidden(TAKUMA), sound=says(TAKUMA, 4)),
+        line("（我忍不住笑了，眼泪却掉了下来。）",
+             still=still(change=1.5, delay=1.0), sound={"bgm": {4: ""}}),
+        line("……别哭。\n以后，我每一首歌都唱给你听。",
+             speaker=hidden(TAKUMA), close_still=close_hold(2)),
+    ]),
+    TERADA: script("DateStory07", bg("bg_mountain"), filt=filt("filter_night"), lines=[
+        line("英仙座流星雨的夜晚。\n山顶的风很冷。",
+             sound={"bgm": {1: BGM_NIGHT}, "se": {5: SE_WIND}}),
+        line("●、●●●同学！\n望远镜已经架好了！",
+             speaker=chara(LEFT, TERADA, start=JUMP_IN_L, illust="Date"), sound=says(TERADA, 1)),
+        line("啊，第一颗流星！\n你、你看到了吗？",
+             speaker=chara(CENTRE, TERADA, illust="Surprise"), fade_short=True,
+             sound=says(TERADA, 2)),
+        line("（夜空里，流星一颗接一颗地划过。）",
+             still=still(tag=TERADA, make=True, visible=True, fade_color=(0, 0, 64))),
+        line("我、我一直不会说话……\n但是，这句话我练习了很多次。",
+             speaker=hidden(TERADA), anime=(STILL_BEFORE_NEXT, True), sound=says(TERADA, 3)),
+        line("●●●同学，\n我喜欢你。比喜欢星星还要喜欢。",
+             speaker=hidden(TERADA), still=still(change=2.0, delay=0.5),
+             sound={"voice": {7: [(voice(TERADA, 4), 0.5)]}, "se": {9: SE_HEART}}),
+        line("（流星划过的瞬间，我许下了同样的愿望。）", close_still=close_hold(2.5)),
+    ]),
+    IZUMI: script("DateStory08", bg("bg_clocktower"), filt=filt("filter_night"),
+                  end_fade=WHITE, lines=[
+        line("满月的夜晚，钟楼的顶上。", sound={"bgm": {1: BGM_NIGHT}}),
+        line("你来了，●●●。\n月亮和十年前一样圆。",
+             speaker=chara(CENTRE, IZUMI, start=FADE_IN, illust="Date"), sound=says(IZUMI, 1)),
+        line("（月光照在彩色玻璃上，发出清脆的声音——）", anime=(CHARA08_DATE, True)),
+        line("十年前，海边。\n你牵着我的手说：“别怕，我陪你。”",
+             speaker=chara(RIGHT, IZUMI, start=SLIDE_IN_R, illust="Smile"), sound=says(IZUMI, 2)),
+        line("从那以后，我一直在找你。\n终于找到了。",
+             speaker=chara(LEFT, IZUMI, start=HOP1, illust="Shy"), sound=says(IZUMI, 3)),
+        line("（他轻轻地牵起了我的手。）",
+             still=still(tag=IZUMI, make=True, visible=True)),
+        line("第三首诗的最后一行……\n“我找到了你。”",
+             speaker=hidden(IZUMI), anime=(STILL_AFTER_NEXT, True), sound=says(IZUMI, 4)),
+        line("这一次，换我说：\n别怕，我陪你。",
+             speaker=hidden(IZUMI), still=still(change=1.5),
+             sound={"se": {9: "Sounds/se_bell.mp3"}}),
+        line("（钟声响起，月亮静静地看着我们。）", close_still=close_hold(3)),
+    ]),
+}
+
+
+def after_story(relation, memo, place, filter_name, memories, meeting, promise, closing,
+                fade_color=WHITE):
+    """An after story: two remembered stills, the meeting on stage, then the new stills.
+
+    memories: two narration lines over the date stills; meeting: the lines on stage
+    (already built); promise: (serif, voice number) over the after-story still.
+    """
+    lines = [
+        line(memories[0], sound={"bgm": {1: BGM_AFTER}},
+             still=still(tag=relation, make=True, visible=True, fade_color=fade_color)),
+        line(memories[1], still=still(change=1.0)),
+    ]
+    lines += meeting
+    text, n = promise
+    lines += [
+        line(text, speaker=hidden(relation), sound=says(relation, n),
+             still=still(visible=True)),
+        line(closing, speaker=hidden(relation), still=still(change=1.0, delay=0.5),
+             sound={"se": {9: SE_HEART}},
+             close_still=close_change(1.5, 0.5, 3)),
+    ]
+    return script(memo, bg(place), filt=filt(filter_name), start_anime=START_WAIT,
+                  start_fade=fade_color, end_fade=fade_color, lines=lines)
+
+
+def hide_still(serif, **kw):
+    return line(serif, still=still(visible=False), **kw)
+
+
+AFTER_STORIES = {
+    NATSUKI: after_story(
+        NATSUKI, "AfterStory01", "bg_gym", "filter_none",
+        ["（手机里存着去年夏天的照片。）", "（烟花、金鱼，还有他红红的脸。）"],
+        [
+            hide_still("●●●！又在看去年的照片？",
+                       speaker=chara(CENTRE, NATSUKI, start=JUMP_IN_L, illust="Smile"),
+                       sound=says(NATSUKI, 5)),
+            line("今年我当上队长了！\n……陆也终于肯入部了。",
+                 speaker=chara(RIGHT, NATSUKI),
+                 partners=[chara(LEFT, RIKU, start=SLIDE_IN_L)]),
+            line("……是学长烦了我一整年。",
+                 speaker=chara(LEFT, RIKU, end=SLIDE_OUT_L),
+                 partners=[chara(RIGHT, NATSUKI, illust="Smile")], sound=says(RIKU, 10)),
+            line("●●●，明年……\n我们考同一所大学吧！",
+                 speaker=chara(CENTRE, NATSUKI, illust="Shy", end=HOP2), sound=says(NATSUKI, 6)),
+        ],
+        ("以后的每一个夏天，\n都和我在一起吧。", 7),
+        "今年的烟花，也一起去看吧！"),
+    RIKU: after_story(
+        RIKU, "AfterStory02", "bg_game_room", "filter_none",
+        ["（那天的电影，我们后来又看了三遍。）", "（他每次都说“别看我”。）"],
+        [
+            hide_still("……学姐，这局你又输了。",
+                       speaker=chara(RIGHT, RIKU, start=SLIDE_IN_R, illust="Smile"),
+                       sound=says(RIKU, 5)),
+            line("……输了的人，要答应赢的人一件事。",
+                 speaker=chara(CENTRE, RIKU, illust="Shy", end=FADE_OUT)),
+        ],
+        ("下周的游戏展……\n还有以后的每一年，都和我去。", 6),
+        "……这不是请求。是约定。"),
+    YU: after_story(
+        YU, "AfterStory03", "bg_bakery", "filter_none",
+        ["（海边的三明治，是我吃过最好吃的。）", "（年糕那天也吃了一块火腿。）"],
+        [
+            hide_still("●●●，欢迎光临……\n啊，是你。",
+                       speaker=chara(CENTRE, YU, start=FADE_IN, illust="Smile"),
+                       sound=says(YU, 5)),
+            line("我决定不去法国了。\n……要在这里开一家自己的店。",
+                 speaker=chara(LEFT, YU, illust="Def"),
+                 partners=[chara(RIGHT, KAZUAKI, start=JUMP_IN_R, end=JUMP_OUT_R)]),
+            line("店名我已经替他想好了哦，“●●●与年糕”。",
+                 speaker=chara(RIGHT, KAZUAKI, illust="Smile"),
+                 partners=[chara(LEFT, YU, illust="Shy")], sound=says(KAZUAKI, 10)),
+        ],
+        ("第一个面包，\n想做给你吃。", 6),
+        "以后，每天早上都给你留一个。"),
+    AKIHITO: after_story(
+        AKIHITO, "AfterStory04", "bg_council_room", "filter_none",
+        ["（那晚的篝火，我一直记得。）", "（他踩到了我的脚三次。）"],
+        [
+            hide_still("●●●同学，这是新的计划表。",
+                       speaker=chara(CENTRE, AKIHITO, start=SLIDE_IN_L, illust="Def"),
+                       sound=says(AKIHITO, 5)),
+            line("第一条：毕业典礼后，在樱花树下集合。",
+                 speaker=chara(RIGHT, AKIHITO, illust="Shy", end=SLIDE_OUT_R)),
+        ],
+        ("最后一条……\n“一辈子和●●●在一起。”", 6),
+        "这一条，不允许修改。"),
+    KAZUAKI: after_story(
+        KAZUAKI, "AfterStory05", "bg_cafe", "filter_none",
+        ["（那杯叫“●●●”的咖啡，成了店里的招牌。）", "（和明先生说，只有我能免费喝。）"],
+        [
+            hide_still("小●●●，今天也来了呢。",
+                       speaker=chara(LEFT, KAZUAKI, start=SLIDE_IN_L, illust="Smile"),
+                       sound=says(KAZUAKI, 5)),
+            line("店门口的灯……\n以后不用再为谁留着了。",
+                 speaker=chara(CENTRE, KAZUAKI, illust="Date", end=HOP1)),
+        ],
+        ("因为我等的人，\n已经在我身边了。", 6),
+        "……这是我一生中最好的一杯咖啡。"),
+    TAKUMA: after_story(
+        TAKUMA, "AfterStory06", "bg_live_house", "filter_night",
+        ["（那首歌，后来成了乐队的招牌曲。）", "（但他说，真正的版本只唱给我听。）"],
+        [
+            hide_still("……第三排左边。\n你的位置，没人敢坐。",
+                       speaker=chara(RIGHT, TAKUMA, start=JUMP_IN_R, illust="Def"),
+                       sound=says(TAKUMA, 5)),
+            line("去东京的事，我答应了。\n……你要一起来。",
+                 speaker=chara(CENTRE, TAKUMA, illust="Shy", end=JUMP_OUT_R)),
+        ],
+        ("不是问你。\n……是求你。", 6),
+        "这一首，叫《和你一起的明天》。",
+        fade_color=BLACK),
+    TERADA: after_story(
+        TERADA, "AfterStory07", "bg_rooftop", "filter_night",
+        ["（那晚的流星，我们一起数到了一百颗。）", "（他的脸比星星还红。）"],
+        [
+            hide_still("●、●●●同学！\n天文部今年有十个新部员了！",
+                       speaker=chara(LEFT, TERADA, start=JUMP_IN_L, illust="Smile"),
+                       sound=says(TERADA, 5)),
+            line("……我、我想去读天文学。\n去看更远的星星。",
+                 speaker=chara(CENTRE, TERADA, illust="Def", end=FADE_OUT)),
+        ],
+        ("但是不管多远，\n我最想看的，还是你。", 6),
+        "我、我说出来了……！",
+        fade_color=(0, 0, 64)),
+    IZUMI: after_story(
+        IZUMI, "AfterStory08", "bg_moon_party", "filter_night",
+        ["（钟楼上的那个夜晚，像一首诗。）", "（他说，第四首诗要一起写一辈子。）"],
+        [
+            hide_still("今晚是赏月会。\n大家都来了哦，●●●。",
+                       speaker=chara(CENTRE, IZUMI, start=FADE_IN, illust="Smile"),
+                       partners=[chara(LEFT, NATSUKI, start=SLIDE_IN_L),
+                                 chara(RIGHT, RIKU, start=SLIDE_IN_R)],
+                       sound=says(IZUMI, 5)),
+            line("泉！●●●！快来吃月饼！",
+                 speaker=chara(LEFT, NATSUKI, illust="Smile", end=HOP3),
+                 partners=[chara(CENTRE, IZUMI), chara(RIGHT, RIKU)], sound=says(NATSUKI, 11)),
+            line("……学长，别吵。",
+                 speaker=chara(RIGHT, RIKU, end=SLIDE_OUT_R),
+                 partners=[chara(CENTRE, IZUMI), chara(LEFT, NATSUKI, end=SLIDE_OUT_L)]),
+        ],
+        ("大家都是重要的人。\n但是，最重要的只有你。", 6),
+        "以后的每一个满月，都和我一起看吧。"),
+}
+
+
+def build_chara_text():
+    return {
+        str(r): {"DateStory": DATE_STORIES[r], "AfterStory": AFTER_STORIES[r]}
+        for r in range(1, 9)
+    }
+
+
+def build_all():
+    return [
+        ("GameText/CharaText.plist", build_chara_text()),
+        ("GameText/CharaIllustType.plist", art.build_art_table()),
+    ]
