@@ -1,11 +1,15 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 
 #include "engine/layout/ClippingNodeLoader.h"
+#include "engine/layout/ControlButtonLoader.h"
 #include "engine/layout/LabelLoader.h"
 #include "engine/layout/LayerColorLoader.h"
 #include "engine/layout/LayerLoader.h"
+#include "engine/layout/MenuItemImageLoader.h"
+#include "engine/layout/MenuLoader.h"
 #include "engine/layout/ParticleSystemQuadLoader.h"
 #include "engine/layout/Scale9SpriteLoader.h"
+#include "engine/layout/ScrollViewLoader.h"
 #include "engine/layout/SpriteLoader.h"
 
 namespace engine {
@@ -37,6 +41,10 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders()
     registerNodeLoader("Scale9Sprite", Scale9SpriteLoader::loader());
     registerNodeLoader("ParticleSystemQuad", ParticleSystemQuadLoader::loader());
     registerNodeLoader("ClippingNode", ClippingNodeLoader::loader());
+    registerNodeLoader("ControlButton", ControlButtonLoader::loader());
+    registerNodeLoader("Menu", MenuLoader::loader());
+    registerNodeLoader("MenuItemImage", MenuItemImageLoader::loader());
+    registerNodeLoader("ScrollView", ScrollViewLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader)
