@@ -311,10 +311,11 @@ TEST_P(TickNotifyTest, TellsTheScreenNowShown)
     tick();
     EXPECT_EQ(posts, c.posts);
     EXPECT_EQ(screen.slots(), c.calls);
-    if (c.logLine)
+    if (c.logLine) {
         EXPECT_EQ(log.count(c.logLine), 1u);
-    else
+    } else {
         EXPECT_EQ(log.count("non _handler"), 0u);
+    }
     gm->resetCallBackTarget(&screen);
 }
 
