@@ -45,12 +45,40 @@ bool JavaBridge::callStaticVoidMethod(const std::string& classPath, const std::s
     return true;
 }
 
+void JavaBridge::registerStaticStringMethod(const std::string& classPath, const std::string& name,
+                                            const std::string& signature, StaticStringMethod method)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _stringMethods[methodKey(classPath, name, signature)] = std::move(method);
+}
+
+std::string JavaBridge::callStaticStringMethod(const std::string& classPath, const std::string& name,
+                                               const std::string& signature, const Arguments& args)
+{
+    StaticStringMethod method;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto it = _stringMethods.find(methodKey(classPath, name, signature));
+        if (it != _stringMethods.end())
+            method = it->second;
+    }
+    if (!method) {
+        log("JavaBridge: no static method %s.%s%s", classPath.c_str(), name.c_str(), signature.c_str());
+        return {};
+    }
+    return method(args);
+}
+
 bool JavaBridge::hasStaticMethod(const std::string& classPath, const std::string& name,
                                  const std::string& signature) const
 {
+    const std::string key = methodKey(classPath, name, signature);
     std::lock_guard<std::mutex> lock(_mutex);
-    auto it = _methods.find(methodKey(classPath, name, signature));
-    return it != _methods.end() && it->second;
+    auto it = _methods.find(key);
+    if (it != _methods.end() && it->second)
+        return true;
+    auto st = _stringMethods.find(key);
+    return st != _stringMethods.end() && st->second;
 }
 
 void JavaBridge::registerNativeMethod(const std::string& name, NativeMethod method)
@@ -97,6 +125,7 @@ void JavaBridge::reset()
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _methods.clear();
+    _stringMethods.clear();
     _natives.clear();
     _detach = nullptr;
 }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -26,6 +26,10 @@ using engine::Scheduler;
 using engine::WorkerThreads;
 
 namespace {
+
+// The test server is local: keep any proxy of the environment out of its way. Set before main,
+// while no worker reads the environment.
+const bool noProxy = ::setenv("no_proxy", "127.0.0.1", 1) == 0 && ::setenv("NO_PROXY", "127.0.0.1", 1) == 0;
 
 // A tiny HTTP/1.0 server on 127.0.0.1 and an ephemeral port; one thread per connection.
 class TestServer {
@@ -166,6 +170,7 @@ class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(noProxy);
         client().setTimeout(30);
         client().setConnectTimeout(10);
         client().setMaxBodySize(16u << 20);

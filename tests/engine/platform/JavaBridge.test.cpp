@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 using engine::JavaBridge;
 using engine::JavaCall;
@@ -62,6 +63,24 @@ TEST_F(JavaBridgeTest, MissingMethodDoesNothingAndReturnsFalse)
     EXPECT_FALSE(bridge().callStaticVoidMethod(ACTIVITY, "trackEvent",
                                                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", {}));
     EXPECT_EQ(called, 0);
+}
+
+TEST_F(JavaBridgeTest, StringMethodsReturnTheirTextOrEmptyWhenMissing)
+{
+    const char* plavio = "org/example/app/Plavio";
+    bridge().registerStaticStringMethod(plavio, "getUniqueId", "()Ljava/lang/String;",
+                                        [](const JavaBridge::Arguments& args) {
+                                            return args.empty() ? std::string("device-1") : std::string("args");
+                                        });
+    EXPECT_TRUE(bridge().hasStaticMethod(plavio, "getUniqueId", "()Ljava/lang/String;"));
+    EXPECT_EQ(bridge().callStaticStringMethod(plavio, "getUniqueId", "()Ljava/lang/String;", {}), "device-1");
+    LogCapture capture;
+    EXPECT_EQ(bridge().callStaticStringMethod(plavio, "getVersionNo", "()Ljava/lang/String;", {}), "");
+    EXPECT_FALSE(bridge().callStaticVoidMethod(plavio, "getUniqueId", "()Ljava/lang/String;", {}))
+        << "a void call does not reach a string method";
+    EXPECT_EQ(capture.lines().size(), 2u);
+    bridge().reset();
+    EXPECT_FALSE(bridge().hasStaticMethod(plavio, "getUniqueId", "()Ljava/lang/String;"));
 }
 
 TEST_F(JavaBridgeTest, NativeMethodsTakeTheHostsStrings)

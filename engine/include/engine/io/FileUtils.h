@@ -24,8 +24,11 @@ public:
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const;
 
-    // Absolute names stand as they are; others are joined to the asset root.
+    // Absolute names stand as they are; others are joined to the asset root (the working
+    // folder while no root is set). Names are not checked: they come from the game, not from
+    // outside data.
     std::string fullPathForFilename(const std::string& name) const;
+    // True for a regular file only.
     bool isFileExist(const std::string& name) const;
     // Whole file; nullopt (and a log line) when it cannot be read.
     std::optional<std::vector<std::uint8_t>> getDataFromFile(const std::string& name) const;

@@ -17,6 +17,7 @@ public:
     using Argument = std::variant<std::string, int>;
     using Arguments = std::vector<Argument>;
     using StaticMethod = std::function<void(const Arguments&)>;
+    using StaticStringMethod = std::function<std::string(const Arguments&)>;
     using NativeMethod = std::function<void(const std::vector<std::string>&)>;
 
     static JavaBridge& getInstance();
@@ -26,6 +27,13 @@ public:
     // Calls the method; false and a log line, doing nothing else, when no such method is registered.
     bool callStaticVoidMethod(const std::string& classPath, const std::string& name,
                               const std::string& signature, const Arguments& args);
+    // Static methods that return a Java string, such as "()Ljava/lang/String;".
+    void registerStaticStringMethod(const std::string& classPath, const std::string& name,
+                                    const std::string& signature, StaticStringMethod method);
+    // The method's text; "" and a log line when no such method is registered.
+    std::string callStaticStringMethod(const std::string& classPath, const std::string& name,
+                                       const std::string& signature, const Arguments& args);
+    // Either kind of static method.
     bool hasStaticMethod(const std::string& classPath, const std::string& name,
                          const std::string& signature) const;
 
@@ -45,6 +53,7 @@ private:
     JavaBridge() = default;
     mutable std::mutex _mutex;
     std::map<std::string, StaticMethod> _methods;
+    std::map<std::string, StaticStringMethod> _stringMethods;
     std::map<std::string, NativeMethod> _natives;
     std::function<void()> _detach;
 };
