@@ -214,6 +214,28 @@ int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue)
                                                       std::numeric_limits<int>::max()));
 }
 
+std::vector<std::pair<std::string, std::string>> KeyValueStore::entries()
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    auto lock = _impl->acquire();
+    if (!_impl->ready())
+        return out;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(_impl->db, "SELECT key, CAST(value AS TEXT) FROM entries ORDER BY key", -1, &stmt,
+                           nullptr) != SQLITE_OK) {
+        log("KeyValueStore: cannot list %s: %s", _impl->path.c_str(), sqlite3_errmsg(_impl->db));
+        return out;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* key = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        out.emplace_back(std::string(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0))),
+                         value ? value : "");
+    }
+    sqlite3_finalize(stmt);
+    return out;
+}
+
 float KeyValueStore::getFloatForKey(const std::string& key, float defaultValue)
 {
     auto lock = _impl->acquire();

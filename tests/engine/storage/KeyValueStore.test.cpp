@@ -378,3 +378,15 @@ TEST_F(KeyValueStoreTest, EveryReportedSetSurvivesAKillMidBurst)
 }
 
 } // namespace
+
+TEST_F(KeyValueStoreTest, EntriesListEveryKeySortedWithItsValueAsText)
+{
+    _store.setIntegerForKey("simPoint", 12);
+    _store.setBoolForKey(" simLead", true);
+    _store.setStringForKey("name", "小林");
+    const auto entries = _store.entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0], (std::pair<std::string, std::string>{" simLead", "1"}));
+    EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{"name", "小林"}));
+    EXPECT_EQ(entries[2], (std::pair<std::string, std::string>{"simPoint", "12"}));
+}

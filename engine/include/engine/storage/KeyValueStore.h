@@ -4,6 +4,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -34,6 +36,8 @@ public:
     float getFloatForKey(const std::string& key, float defaultValue = 0.0f);
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
     bool hasKey(const std::string& key);
+    // Every stored key with its value as text, sorted by key (dumps and tools).
+    std::vector<std::pair<std::string, std::string>> entries();
 
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);
