@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -41,21 +42,24 @@ void WorkerThreads::start(std::function<void()> fn)
         std::lock_guard<std::mutex> lock(s.mutex);
         ++s.running;
     }
-    try {
-        std::thread([job = std::move(fn)]() {
-            try {
-                if (job)
-                    job();
-            } catch (const std::exception& e) {
-                log("WorkerThreads: job ended by an exception: %s", e.what());
-            } catch (...) {
-                log("WorkerThreads: job ended by an exception");
-            }
-            finishJob();
-        }).detach();
-    } catch (const std::system_error& e) {
-        log("WorkerThreads: cannot start a thread: %s", e.what());
+    auto job = std::make_shared<std::function<void()>>(std::move(fn));
+    auto run = [job]() {
+        try {
+            if (*job)
+                (*job)();
+        } catch (const std::exception& e) {
+            log("WorkerThreads: job ended by an exception: %s", e.what());
+        } catch (...) {
+            log("WorkerThreads: job ended by an exception");
+        }
         finishJob();
+    };
+    try {
+        std::thread(run).detach();
+    } catch (const std::system_error& e) {
+        // No thread to be had: the job still runs, on the caller's thread, rather than being lost.
+        log("WorkerThreads: cannot start a thread (%s); running the job here", e.what());
+        run();
     }
 }
 

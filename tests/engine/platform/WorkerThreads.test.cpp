@@ -1,11 +1,14 @@
 #include "engine/platform/WorkerThreads.h"
 
+#include "engine/base/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 using engine::WorkerThreads;
@@ -77,6 +80,15 @@ TEST(WorkerThreads, WaitAllCoversJobsStartedByJobs)
     WorkerThreads::waitAll();
     EXPECT_EQ(depthReached, 4);
     EXPECT_EQ(WorkerThreads::running(), 0);
+}
+
+TEST(WorkerThreads, JobEndedByAnExceptionIsLoggedAndCounted)
+{
+    engine::LogCapture capture;
+    WorkerThreads::start([] { throw std::runtime_error("broken table"); });
+    WorkerThreads::waitAll();
+    EXPECT_EQ(WorkerThreads::running(), 0);
+    EXPECT_EQ(capture.count("broken table"), 1u);
 }
 
 TEST(WorkerThreads, WaitAllWithNothingRunningReturnsAtOnce)

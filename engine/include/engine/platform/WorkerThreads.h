@@ -8,7 +8,9 @@ namespace engine {
 // every worker (and for the jobs they start) to end.
 class WorkerThreads {
 public:
-    // Starts fn on a new detached thread. Any thread.
+    // Starts fn on a new detached thread. Any thread. When no thread can be made, fn runs on
+    // the caller's thread before start returns (with a log line). An exception ending fn is
+    // logged.
     static void start(std::function<void()> fn);
     // Blocks until no job runs. Tests; any thread but a worker's own.
     static void waitAll();
