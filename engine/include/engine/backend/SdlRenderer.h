@@ -60,9 +60,11 @@ public:
 
     SDL_Renderer* getSdlRenderer() const { return _renderer; }
 
+    // Backend state shared with the texture copies (internal).
+    struct Context;
+
 private:
     SdlRenderer() = default;
-    struct Context;
     struct TargetState;
     void flush();
     void applyClip();
