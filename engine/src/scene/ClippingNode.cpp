@@ -54,6 +54,7 @@ void ClippingNode::setStencil(Node* stencil)
             _stencil->onExitTransitionDidStart();
             _stencil->onExit();
         }
+        _stencil->cleanup();
         _stencil->release();
     }
     _stencil = stencil;

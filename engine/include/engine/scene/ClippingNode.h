@@ -20,6 +20,7 @@ public:
     virtual bool init(Node* stencil);
 
     Node* getStencil() const { return _stencil; }
+    // The old stencil exits (when on stage), is cleaned up and released.
     void setStencil(Node* stencil);
     // 0 to 1; 1 (the default) means every pixel of the stencil clips.
     float getAlphaThreshold() const { return _alphaThreshold; }
