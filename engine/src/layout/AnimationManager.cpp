@@ -558,21 +558,22 @@ void AnimationManager::advance(int hops)
     im.elapsed = 0;
     im.tweens.clear();
     im.lastCompleted = name;
-    scheduler->unschedule(im.key, im.schedulerTarget(this));
-    im.scheduled = false;
     if (im.delegate)
         im.delegate->completedAnimationSequenceNamed(name);
-    if (im.generation != generation || next.empty())
+    if (im.generation != generation)
         return;
-    if (im.find(next) < 0) {
-        engine::log("AnimationManager: timeline \"%s\" chains to unknown \"%s\"", name.c_str(), next.c_str());
+    if (!next.empty() && im.find(next) >= 0) {
+        runAnimationsForSequenceNamed(next);
+        if (hops < kMaxChainHops) {
+            im.elapsed = overflow;
+            advance(hops + 1);
+        }
         return;
     }
-    runAnimationsForSequenceNamed(next);
-    if (hops >= kMaxChainHops)
-        return;
-    im.elapsed = overflow;
-    advance(hops + 1);
+    if (!next.empty())
+        engine::log("AnimationManager: timeline \"%s\" chains to unknown \"%s\"", name.c_str(), next.c_str());
+    scheduler->unschedule(im.key, im.schedulerTarget(this));
+    im.scheduled = false;
 }
 
 const std::string& AnimationManager::getRunningSequenceName() const
