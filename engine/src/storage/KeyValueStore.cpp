@@ -228,9 +228,11 @@ std::vector<std::pair<std::string, std::string>> KeyValueStore::entries()
     }
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         const auto* key = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+        const std::size_t keySize = static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0));
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        out.emplace_back(std::string(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0))),
-                         value ? value : "");
+        const std::size_t valueSize = static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1));
+        out.emplace_back(key ? std::string(key, keySize) : std::string(),
+                         value ? std::string(value, valueSize) : std::string());
     }
     sqlite3_finalize(stmt);
     return out;

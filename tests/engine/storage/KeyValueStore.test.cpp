@@ -377,16 +377,18 @@ TEST_F(KeyValueStoreTest, EveryReportedSetSurvivesAKillMidBurst)
     sqlite3_close(db);
 }
 
-} // namespace
-
 TEST_F(KeyValueStoreTest, EntriesListEveryKeySortedWithItsValueAsText)
 {
     _store.setIntegerForKey("simPoint", 12);
     _store.setBoolForKey(" simLead", true);
     _store.setStringForKey("name", "小林");
+    _store.setStringForKey("raw", std::string("a\0b", 3));
     const auto entries = _store.entries();
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0], (std::pair<std::string, std::string>{" simLead", "1"}));
     EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{"name", "小林"}));
-    EXPECT_EQ(entries[2], (std::pair<std::string, std::string>{"simPoint", "12"}));
+    EXPECT_EQ(entries[2], (std::pair<std::string, std::string>{"raw", std::string("a\0b", 3)}));
+    EXPECT_EQ(entries[3], (std::pair<std::string, std::string>{"simPoint", "12"}));
 }
+
+} // namespace
