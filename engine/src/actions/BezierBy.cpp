@@ -38,24 +38,29 @@ void BezierBy::startWithTarget(Node* target)
     ActionInterval::startWithTarget(target);
     _startPosition = target->getPosition();
     _previousPosition = _startPosition;
+    _endPosition = _startPosition + _config.endPosition;
 }
 
 void BezierBy::update(float t)
 {
     if (!_target)
         return;
+    const Vec2 current = _target->getPosition();
+    if (!(current == _previousPosition)) {
+        const Vec2 moved = current - _previousPosition;
+        _startPosition = _startPosition + moved;
+        _endPosition = _endPosition + moved;
+    }
     Vec2 wanted;
     if (t >= 1.0f) {
-        wanted = _startPosition + _config.endPosition;
+        wanted = _endPosition;
     } else {
         const float x = cubic(0.0f, _config.controlPoint1.x, _config.controlPoint2.x, _config.endPosition.x, t);
         const float y = cubic(0.0f, _config.controlPoint1.y, _config.controlPoint2.y, _config.endPosition.y, t);
         wanted = _startPosition + Vec2(x, y);
     }
-    const Vec2 current = _target->getPosition();
-    const Vec2 next = current == _previousPosition ? wanted : current + (wanted - _previousPosition);
-    _target->setPosition(next);
-    _previousPosition = next;
+    _previousPosition = wanted;
+    _target->setPosition(wanted);
 }
 
 } // namespace engine

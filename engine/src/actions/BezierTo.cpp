@@ -24,6 +24,7 @@ void BezierTo::startWithTarget(Node* target)
     _config.controlPoint1 = _absolute.controlPoint1 - _startPosition;
     _config.controlPoint2 = _absolute.controlPoint2 - _startPosition;
     _config.endPosition = _absolute.endPosition - _startPosition;
+    _endPosition = _absolute.endPosition;
 }
 
 } // namespace engine

@@ -33,24 +33,29 @@ void JumpBy::startWithTarget(Node* target)
     ActionInterval::startWithTarget(target);
     _startPosition = target->getPosition();
     _previousPosition = _startPosition;
+    _endPosition = _startPosition + _delta;
 }
 
 void JumpBy::update(float t)
 {
     if (!_target)
         return;
+    const Vec2 current = _target->getPosition();
+    if (!(current == _previousPosition)) {
+        const Vec2 moved = current - _previousPosition;
+        _startPosition = _startPosition + moved;
+        _endPosition = _endPosition + moved;
+    }
     Vec2 wanted;
     if (t >= 1.0f) {
-        wanted = _startPosition + _delta;
+        wanted = _endPosition;
     } else {
         const float phase = std::fmod(t * static_cast<float>(_jumps), 1.0f);
         const float hop = _height * 4.0f * phase * (1.0f - phase);
         wanted = _startPosition + Vec2(_delta.x * t, _delta.y * t + hop);
     }
-    const Vec2 current = _target->getPosition();
-    const Vec2 next = current == _previousPosition ? wanted : current + (wanted - _previousPosition);
-    _target->setPosition(next);
-    _previousPosition = next;
+    _previousPosition = wanted;
+    _target->setPosition(wanted);
 }
 
 } // namespace engine

@@ -22,6 +22,7 @@ void JumpTo::startWithTarget(Node* target)
 {
     JumpBy::startWithTarget(target);
     _delta = _destination - _startPosition;
+    _endPosition = _destination;
 }
 
 } // namespace engine

@@ -31,19 +31,18 @@ void MoveBy::startWithTarget(Node* target)
     _endPosition = _startPosition + _delta;
 }
 
-void MoveBy::moveTo(const Vec2& wanted)
-{
-    const Vec2 current = _target->getPosition();
-    const Vec2 next = current == _previousPosition ? wanted : current + (wanted - _previousPosition);
-    _target->setPosition(next);
-    _previousPosition = next;
-}
-
 void MoveBy::update(float t)
 {
     if (!_target)
         return;
-    moveTo(t >= 1.0f ? _endPosition : _startPosition + _delta * t);
+    const Vec2 current = _target->getPosition();
+    if (!(current == _previousPosition)) {
+        const Vec2 moved = current - _previousPosition;
+        _startPosition = _startPosition + moved;
+        _endPosition = _endPosition + moved;
+    }
+    _previousPosition = t >= 1.0f ? _endPosition : _startPosition + _delta * t;
+    _target->setPosition(_previousPosition);
 }
 
 } // namespace engine

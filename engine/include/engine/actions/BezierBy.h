@@ -27,6 +27,7 @@ protected:
 
     BezierConfig _config;
     Vec2 _startPosition;
+    Vec2 _endPosition;
     Vec2 _previousPosition;
 };
 

@@ -22,6 +22,7 @@ protected:
     float _height = 0.0f;
     int _jumps = 1;
     Vec2 _startPosition;
+    Vec2 _endPosition;
     Vec2 _previousPosition;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 
 // Moves the node by a delta (design points) over its duration. Moves of several actions on
 // one node add up: when something else moved the node since the last frame, this action
-// adds its own change to where the node is now. Without such interference the node ends
+// shifts its path by that move. Without such interference the node ends
 // exactly at start + delta.
 class MoveBy : public ActionInterval {
 public:
@@ -19,8 +19,6 @@ public:
 
 protected:
     bool initWithDuration(float seconds, const Vec2& delta);
-    // Sets the position for a wanted one, adding up with other movers.
-    void moveTo(const Vec2& wanted);
 
     Vec2 _delta;
     Vec2 _startPosition;

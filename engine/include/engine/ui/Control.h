@@ -18,7 +18,7 @@ class Touch;
 // on stage. Anchor (0.5, 0.5), honoured for positioning; colour and opacity cascade to the
 // children. A control inside a ScrollView hands its touches to it too, so that dragging on
 // the control scrolls; once the scroll view takes a touch over, the control gets
-// cancelTracking. Handlers are called on the main thread and may remove the control.
+// cancelTracking. Leaving the stage drops a tracked touch without events. Handlers are called on the main thread and may remove the control.
 class Control : public Node {
 public:
     // Control event bits (a handler gets exactly one bit per call).
@@ -82,8 +82,9 @@ protected:
     // Lays the parts out again after a change of state or content.
     virtual void needsLayout();
 
-    // Hands one phase of a claimed touch to the enclosing scroll view; true when it has
-    // taken the touch over (cancelTracking has then been called).
+    // Hands one phase (ScrollView::TouchPhase) of a claimed touch to the enclosing scroll
+    // view, if any; true while that view drags with the touch. Subclasses call it for every
+    // phase of the touches they claimed, and cancelTracking when it turns true.
     bool forwardToScrollView(int phase, Touch* touch);
 
     struct Binding {

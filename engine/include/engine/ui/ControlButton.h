@@ -50,8 +50,8 @@ public:
     Label* getTitleLabelForState(State state) const;
     // The label shown now.
     Label* getTitleLabel() const { return _currentLabel; }
-    // Font of the default label: a .fnt path switches it to that bitmap font, any other name
-    // is a system font.
+    // Font of the default label: a .fnt path switches it to that bitmap font, scaled from the
+    // font's own size to fontSize; any other name is a system font of that size.
     void setTitleFont(const std::string& fontName, float fontSize);
 
     // Zero size: computed from background and title.
@@ -76,6 +76,7 @@ public:
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override;
     void cancelTracking(Touch* touch) override;
+    void onExit() override;
 
     std::string describe() const override;
 
