@@ -1,5 +1,6 @@
 #include "support/GameTestSupport.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/WorkerThreads.h"
 #include "engine/scheduler/Scheduler.h"
@@ -17,6 +18,7 @@ void settle()
     do {
         engine::WorkerThreads::waitAll();
         main->update(0.0f);
+        engine::AutoreleasePool::getInstance().clear();
     } while (engine::WorkerThreads::running() > 0 || main->pendingMainThreadCount() > 0);
 }
 
@@ -24,6 +26,7 @@ void step(float seconds)
 {
     engine::WorkerThreads::waitAll();
     engine::Scheduler::getMain()->update(seconds);
+    engine::AutoreleasePool::getInstance().clear();
     settle();
 }
 

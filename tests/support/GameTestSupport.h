@@ -10,8 +10,9 @@
 namespace gametest {
 
 // Runs the main loop until it is idle: waits for every worker thread, then runs a frame of
-// 0 seconds on the main scheduler (its run-on-main-thread queue), again and again while
-// workers run or main-thread jobs wait. Main thread.
+// 0 seconds on the main scheduler (its run-on-main-thread queue) and drains the autorelease
+// pool as the director does at the end of a frame, again and again while workers run or
+// main-thread jobs wait. Main thread.
 void settle();
 // One frame of `seconds` on the main scheduler, then settle(). Main thread.
 void step(float seconds);

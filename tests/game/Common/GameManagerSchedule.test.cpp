@@ -69,7 +69,10 @@ TEST_P(DelayTest, StoresAndQueuesTheDrawnTimes)
     EXPECT_EQ(pushes[0].time, t + c.push);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, DelayTest, ::testing::ValuesIn(kDelays));
+INSTANTIATE_TEST_SUITE_P(Bands, DelayTest, ::testing::ValuesIn(kDelays), [](const auto& info) {
+    const DelayCase& c = info.param;
+    return "At" + std::to_string(c.now) + "Status" + std::to_string(c.status) + "Standby" + std::to_string(c.standby);
+});
 
 TEST_F(GameManagerTest, SchedulingWorkerAddsThePreviewToTheBadgeAndDetaches)
 {

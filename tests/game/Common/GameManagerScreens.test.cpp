@@ -244,16 +244,16 @@ TEST_F(GameManagerTest, ReminderBeforeNineInTheEvening)
 
 struct ResetCase {
     const char* name;
-    void (common::GameManager::*reset)();
+    void (*reset)(common::GameManager*);
     bool conversationKept;
     bool messengerKept;
     bool homeKept;
 };
 
 const ResetCase kResets[] = {
-    {"LimeDetail", &common::GameManager::resetCallBackLimeDetail, false, true, true},
-    {"LimeList", &common::GameManager::resetCallBackLimeList, true, false, true},
-    {"Home", &common::GameManager::resetCallBackHome, true, true, false},
+    {"LimeDetail", [](common::GameManager* m) { m->resetCallBackLimeDetail(); }, false, true, true},
+    {"LimeList", [](common::GameManager* m) { m->resetCallBackLimeList(); }, true, false, true},
+    {"Home", [](common::GameManager* m) { m->resetCallBackHome(); }, true, true, false},
 };
 
 class SlotResetTest : public GameManagerTest, public ::testing::WithParamInterface<ResetCase> {};
@@ -269,7 +269,7 @@ TEST_P(SlotResetTest, EmptiesItsGroupOnly)
     gm->setCallBackFooterBatch(&screen, &FakeScreen::footerBatch);
     gm->setCallBackViewAllReset(&screen, &FakeScreen::viewAllReset);
     gm->setCallBackNewCharaMessage(&screen, &FakeScreen::newCharaMessage);
-    (gm->*c.reset)();
+    c.reset(gm);
     gm->startScheduleUpdate();
     unlock(1);
 
