@@ -9,7 +9,17 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Scale9Sprite.h"
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstring>
@@ -110,6 +120,100 @@ engine::VariantValue CommFunc::getNowTimeYMD(const char* pattern)
 {
     const std::tm t = engine::Clock::current().localTime(getNowTime());
     return engine::VariantValue(printPattern(pattern, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday));
+}
+
+// ---- Labels, pictures and nodes ----
+
+engine::Label* CommFunc::createWithFont(const std::string& text, const std::string& fontFile, int size)
+{
+    engine::Label* label =
+        engine::Label::createWithBMFont(fontFile, text, engine::TextHAlignment::LEFT, 0, engine::Vec2::ZERO);
+    if (!label)
+        return nullptr;
+    label->setScale(static_cast<float>(size) / static_cast<float>(GameSettings::kGameFontSize));
+    return label;
+}
+
+void CommFunc::changeImage(engine::Sprite* sprite, const std::string& name, bool fromFrameCache)
+{
+    if (!sprite || name.empty())
+        return;
+    if (fromFrameCache) {
+        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        if (!frame)
+            return;
+        sprite->setTexture(frame->getTexture());
+        sprite->setTextureRect(frame->getRect());
+        sprite->setSpriteFrame(frame);
+    } else {
+        engine::TextureCache* cache = engine::TextureCache::getInstance();
+        engine::Texture2D* texture = cache->getTextureForKey(name);
+        if (!texture)
+            texture = cache->addImage(name);
+        if (!texture)
+            return;
+        sprite->setTexture(texture);
+        sprite->setTextureRect(engine::Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
+                                            static_cast<float>(texture->getPixelsHigh())));
+    }
+    sprite->setVisible(true);
+}
+
+void CommFunc::setCascadeOpacity(engine::Node* node)
+{
+    if (!node)
+        return;
+    node->setCascadeOpacityEnabled(true);
+    for (engine::Node* child : node->getChildren())
+        setCascadeOpacity(child);
+}
+
+void CommFunc::setRandomApp(engine::Node* node, int taken)
+{
+    setRandomApp(node, std::vector<int>{taken});
+}
+
+void CommFunc::setRandomApp(engine::Node* node, std::vector<int> taken)
+{
+    if (!node)
+        return;
+    const int apps =
+        static_cast<int>(engine::FileUtils::getInstance().getVariantMapFromFile("apps.plist").size());
+    const auto isTaken = [&taken](int n) { return std::find(taken.begin(), taken.end(), n) != taken.end(); };
+    int free = 0;
+    for (int n = 1; n <= apps; ++n)
+        free += isTaken(n) ? 0 : 1;
+
+    engine::Random::srand48(static_cast<long>(getNowTime()));
+    for (int i = 0; i < 5; ++i)
+        engine::Random::lrand48();
+
+    for (engine::Node* child : node->getChildren()) {
+        if (free == 0) {
+            engine::log("CommFunc::setRandomApp: no free app left for %zu buttons", node->getChildrenCount());
+            return;
+        }
+        // A draw of exactly 1.0 would name app N + 1, which does not exist: it is drawn again.
+        int x = 0;
+        do {
+            const float u = static_cast<float>(engine::Random::lrand48()) * (1.0f / 2147483648.0f);
+            x = static_cast<int>(static_cast<float>(apps) * u + 1.0f);
+        } while (x < 1 || x > apps || isTaken(x));
+        taken.push_back(x);
+        --free;
+
+        char frameName[32];
+        std::snprintf(frameName, sizeof frameName, "icons/%02d.png", x);
+        if (auto* button = dynamic_cast<engine::ControlButton*>(child)) {
+            engine::Scale9Sprite* normal = engine::Scale9Sprite::createWithSpriteFrameName(frameName);
+            engine::Scale9Sprite* highlighted = engine::Scale9Sprite::createWithSpriteFrameName(frameName);
+            if (normal && highlighted) {
+                button->setBackgroundSpriteForState(normal, engine::Control::State::NORMAL);
+                button->setBackgroundSpriteForState(highlighted, engine::Control::State::HIGHLIGHTED);
+            }
+        }
+        child->setTag(x);
+    }
 }
 
 // ---- Text ----

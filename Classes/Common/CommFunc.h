@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Label;
@@ -61,6 +62,12 @@ public:
     static void changeImage(engine::Sprite* sprite, const std::string& name, bool fromFrameCache);
     // Opacity cascading on for the node and every descendant.
     static void setCascadeOpacity(engine::Node* node);
+    // Gives each child of the node (control buttons) the icon of a random app of "apps.plist"
+    // not in `taken`, as its normal and highlighted background ("icons/%02d.png"), and the
+    // app's number as its tag; each number is used once. Children left when no free app
+    // remains keep what they have (one log line).
+    static void setRandomApp(engine::Node* node, int taken);
+    static void setRandomApp(engine::Node* node, std::vector<int> taken);
 
     // ---- Text ----
 

@@ -172,11 +172,25 @@ TEST_F(DataManagerKeyTest, EveryKeyHasItsSpellingTypeAndDefault)
         ASSERT_FALSE(kv.hasKey(row.key));
         EXPECT_EQ(row.get(data), row.def);
         EXPECT_FALSE(kv.hasKey(row.key)) << "a getter wrote the key";
+        // The setter writes this key and no other.
+        const auto setOnly = [&](const VariantValue& value) {
+            const auto before = kv.entries();
+            row.set(data, value);
+            std::vector<std::string> written;
+            for (const auto& [k, v] : kv.entries()) {
+                bool known = false;
+                for (const auto& [oldKey, oldValue] : before)
+                    known = known || (oldKey == k && oldValue == v);
+                if (!known)
+                    written.push_back(k);
+            }
+            EXPECT_EQ(written, std::vector<std::string>{row.key});
+        };
 
         switch (row.kind) {
         case Kind::Bool:
             if (row.set) {
-                row.set(data, !row.def.asBool());
+                setOnly(!row.def.asBool());
                 EXPECT_EQ(kv.getBoolForKey(row.key, row.def.asBool()), !row.def.asBool());
                 EXPECT_EQ(row.get(data), VariantValue(!row.def.asBool()));
             }
@@ -184,31 +198,31 @@ TEST_F(DataManagerKeyTest, EveryKeyHasItsSpellingTypeAndDefault)
             EXPECT_EQ(row.get(data), VariantValue(!row.def.asBool()));
             break;
         case Kind::TrueFlag:
-            row.set(data, VariantValue());
+            setOnly(VariantValue());
             EXPECT_TRUE(kv.getBoolForKey(row.key, false));
             EXPECT_EQ(row.get(data), VariantValue(true));
             break;
         case Kind::Int:
-            row.set(data, 4242);
+            setOnly(4242);
             EXPECT_EQ(kv.getIntegerForKey(row.key, -1), 4242);
             kv.setIntegerForKey(row.key, -17);
             EXPECT_EQ(row.get(data), VariantValue(-17));
             break;
         case Kind::Counter:
-            row.set(data, VariantValue());
+            setOnly(VariantValue());
             EXPECT_EQ(kv.getIntegerForKey(row.key, -1), 1);
             row.set(data, VariantValue());
             EXPECT_EQ(row.get(data), VariantValue(2));
             break;
         case Kind::Float:
             // A fraction tells a float key from an int key.
-            row.set(data, 12.75f);
+            setOnly(12.75f);
             EXPECT_FLOAT_EQ(kv.getFloatForKey(row.key, -1.0f), 12.75f);
             kv.setFloatForKey(row.key, 33.5f);
             EXPECT_FLOAT_EQ(row.get(data).asFloat(), 33.5f);
             break;
         case Kind::String:
-            row.set(data, "AnswerGood ●●●");
+            setOnly("AnswerGood ●●●");
             EXPECT_EQ(kv.getStringForKey(row.key, "-"), "AnswerGood ●●●");
             kv.setStringForKey(row.key, "x");
             EXPECT_EQ(row.get(data), VariantValue("x"));

@@ -1,4 +1,5 @@
 #include "Common/CommFunc.h"
+#include "Common/DataManager.h"
 #include "Common/SimFunc.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -209,6 +210,57 @@ TEST(GameTablesContentTest, SampleContentHasEightCharactersAndTheirScenarios)
         const int next = SimFunc::getNextOpenRelationship(r);
         EXPECT_TRUE(next == 0 || (next >= 1 && next <= 8)) << r << " opens " << next;
     }
+}
+
+// With every ending, after story and counter reached, each quest of the content is cleared;
+// on a fresh store none is.
+TEST(GameTablesContentTest, EverySampleQuestCanBeCleared)
+{
+    gametest::ScopedResourceRoot root{TEST_RESOURCES_DIR};
+    gametest::ScopedStore store;
+    gametest::JavaRecorder java;
+    const engine::VariantVector quests = SimFunc::getQuestList();
+    if (quests.empty())
+        GTEST_SKIP() << "no sample quests";
+    for (const engine::VariantValue& q : quests)
+        EXPECT_FALSE(SimFunc::clearedQuest(q.asVariantMap())) << SimFunc::getQuestKey(q.asVariantMap());
+
+    common::DataManager* data = common::DataManager::getInstance();
+    for (int r = 1; r <= 8; ++r) {
+        data->setBadEnd01FirstClear(r, true);
+        data->setBadEnd02FirstClear(r, true);
+        data->setHappyEndFirstClear(r, true);
+        data->setAfterStoryFirstClear(r, true);
+    }
+    for (int i = 0; i < 100; ++i) {
+        data->setTotalAppLaunch();
+        data->setTotalSNSPosting();
+    }
+    for (const engine::VariantValue& q : quests)
+        EXPECT_TRUE(SimFunc::clearedQuest(q.asVariantMap())) << SimFunc::getQuestKey(q.asVariantMap());
+}
+
+// A new game from the content gives every question a preview the talk list can show.
+TEST(GameTablesContentTest, NewGameFromTheSampleContent)
+{
+    gametest::ScopedResourceRoot root{TEST_RESOURCES_DIR};
+    gametest::ScopedStore store;
+    gametest::JavaRecorder java;
+    if (SimFunc::getGameText().empty())
+        GTEST_SKIP() << "no sample content";
+    common::DataManager* data = common::DataManager::getInstance();
+    data->setPlayData();
+    EXPECT_EQ(data->getTotalOpenChara(), 3);
+    const VariantMap gameText = SimFunc::getGameText();
+    for (int r = 1; r <= 8; ++r) {
+        const int questions = SimFunc::getLimeTextListMaxQuestion(SimFunc::getRelationGameList(gameText, r));
+        for (int q = 1; q <= questions; ++q) {
+            EXPECT_FALSE(data->getLimeAggregateTextDef(r, q).empty()) << r << "/" << q;
+            EXPECT_GE(data->getLimeAggregateNumDef(r, q), 1) << r << "/" << q;
+        }
+    }
+    for (int item : {0, 1, 3})
+        EXPECT_GT(SimFunc::getItemText(item)["itemPay"].asInt(), 0) << "item " << item;
 }
 
 } // namespace

@@ -1,0 +1,146 @@
+#include "Common/CommFunc.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Scale9Sprite.h"
+#include "support/GameTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using common::CommFunc;
+
+class CommFuncNodesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Log::setEcho(false);
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheet.plist"));
+    }
+    void TearDown() override
+    {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("sheet.plist");
+        engine::Log::setEcho(true);
+    }
+
+    gametest::ScopedResourceRoot root{TEST_FIXTURES_DIR "/state/nodes"};
+    engine::ScopedManualClock clock;
+};
+
+TEST_F(CommFuncNodesTest, FontLabelsAreScaledFromSize40)
+{
+    for (int size : {18, 20, 24, 40}) {
+        engine::Label* label = CommFunc::createWithFont("AB A", "fonts/tiny.fnt", size);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->getScaleX(), size / 40.0f);
+        EXPECT_FLOAT_EQ(label->getScaleY(), size / 40.0f);
+        EXPECT_EQ(label->getString(), "AB A");
+        EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::LEFT);
+        EXPECT_FLOAT_EQ(label->getMaxLineWidth(), 0.0f);
+    }
+    EXPECT_EQ(CommFunc::createWithFont("A", "fonts/missing.fnt", 20), nullptr);
+}
+
+TEST_F(CommFuncNodesTest, PictureFromTheFrameCache)
+{
+    engine::RefPtr<engine::Sprite> sprite(engine::Sprite::create("picture.png"));
+    sprite->setVisible(false);
+    CommFunc::changeImage(sprite.get(), "icons/02.png", true);
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("icons/02.png");
+    EXPECT_EQ(sprite->getTexture(), frame->getTexture());
+    EXPECT_EQ(sprite->getTextureRect().origin.x, 16);
+    EXPECT_EQ(sprite->getTextureRect().size.width, 16);
+    EXPECT_TRUE(sprite->isVisible());
+}
+
+TEST_F(CommFuncNodesTest, PictureFromAFile)
+{
+    engine::RefPtr<engine::Sprite> sprite(engine::Sprite::createWithSpriteFrameName("help_a.png"));
+    sprite->setVisible(false);
+    CommFunc::changeImage(sprite.get(), "picture.png", false);
+    EXPECT_EQ(sprite->getTexture(), engine::TextureCache::getInstance()->addImage("picture.png"));
+    EXPECT_EQ(sprite->getTextureRect().origin.x, 0);
+    EXPECT_EQ(sprite->getTextureRect().size.width, 20);
+    EXPECT_EQ(sprite->getTextureRect().size.height, 10);
+    EXPECT_TRUE(sprite->isVisible());
+}
+
+TEST_F(CommFuncNodesTest, EmptyOrMissingPictureLeavesTheSprite)
+{
+    engine::RefPtr<engine::Sprite> sprite(engine::Sprite::create("picture.png"));
+    sprite->setVisible(false);
+    engine::Texture2D* texture = sprite->getTexture();
+    for (const auto& [name, cache] : std::vector<std::pair<std::string, bool>>{
+             {"", true}, {"", false}, {"icons/99.png", true}, {"missing.png", false}}) {
+        CommFunc::changeImage(sprite.get(), name, cache);
+        EXPECT_EQ(sprite->getTexture(), texture) << name;
+        EXPECT_FALSE(sprite->isVisible()) << name;
+    }
+}
+
+TEST_F(CommFuncNodesTest, CascadingOpacityReachesEveryDescendant)
+{
+    engine::RefPtr<engine::Node> root(engine::Node::create());
+    engine::Node* child = engine::Node::create();
+    engine::Node* grandchild = engine::Node::create();
+    engine::Node* sibling = engine::Node::create();
+    root->addChild(child);
+    root->addChild(sibling);
+    child->addChild(grandchild);
+    CommFunc::setCascadeOpacity(root.get());
+    for (engine::Node* node : {root.get(), child, grandchild, sibling})
+        EXPECT_TRUE(node->isCascadeOpacityEnabled());
+}
+
+TEST_F(CommFuncNodesTest, RandomAppsAreDistinctAndLeaveOutTheTakenOnes)
+{
+    for (std::int64_t seed : {1, 2, 3, 1000, 123456}) {
+        clock->set(seed);
+        engine::RefPtr<engine::Node> node(engine::Node::create());
+        for (int i = 0; i < 2; ++i)
+            node->addChild(engine::ControlButton::create());
+        CommFunc::setRandomApp(node.get(), 2);
+        std::set<int> tags;
+        for (engine::Node* child : node->getChildren()) {
+            tags.insert(child->getTag());
+            auto* button = static_cast<engine::ControlButton*>(child);
+            EXPECT_NE(button->getBackgroundSpriteForState(engine::Control::State::NORMAL), nullptr);
+            EXPECT_NE(button->getBackgroundSpriteForState(engine::Control::State::HIGHLIGHTED), nullptr);
+        }
+        EXPECT_EQ(tags, (std::set<int>{1, 3})) << "seed " << seed;
+    }
+}
+
+// More buttons than free apps: the free ones are handed out and the call returns.
+TEST_F(CommFuncNodesTest, RandomAppsStopWhenNoneIsLeft)
+{
+    engine::RefPtr<engine::Node> node(engine::Node::create());
+    for (int i = 0; i < 4; ++i) {
+        engine::Node* button = engine::ControlButton::create();
+        button->setTag(-7);
+        node->addChild(button);
+    }
+    engine::LogCapture log;
+    CommFunc::setRandomApp(node.get(), std::vector<int>{1});
+    std::multiset<int> tags;
+    for (engine::Node* child : node->getChildren())
+        tags.insert(child->getTag());
+    EXPECT_EQ(tags, (std::multiset<int>{-7, -7, 2, 3}));
+    EXPECT_TRUE(log.contains("no free app"));
+
+    gametest::ScopedResourceRoot none{TEST_FIXTURES_DIR "/state/none"};
+    CommFunc::setRandomApp(node.get(), 0);
+}
+
+} // namespace
