@@ -501,9 +501,13 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform)
 std::string Label::describe() const
 {
     std::string base = Node::describe();
-    if (base.rfind("Node", 0) == 0)
-        base.replace(0, 4, "Label");
-    std::string text = _text.size() > 40 ? _text.substr(0, 40) + "..." : _text;
+    std::string text = _text;
+    if (text.size() > 40) {
+        std::size_t cut = 40;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+        text = text.substr(0, cut) + "...";
+    }
     return base + " text=\"" + text + "\"";
 }
 

@@ -278,8 +278,6 @@ void ParticleSystemQuad::draw(Renderer* renderer, const AffineTransform& transfo
 std::string ParticleSystemQuad::describe() const
 {
     std::string base = Node::describe();
-    if (base.rfind("Node", 0) == 0)
-        base.replace(0, 4, "ParticleSystemQuad");
     char extra[64];
     std::snprintf(extra, sizeof extra, " particles=%zu active=%d", _particles.size(), int(_active));
     return base + extra;

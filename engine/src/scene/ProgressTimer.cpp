@@ -181,8 +181,6 @@ void ProgressTimer::draw(Renderer* renderer, const AffineTransform& transform)
 std::string ProgressTimer::describe() const
 {
     std::string base = Node::describe();
-    if (base.rfind("Node", 0) == 0)
-        base.replace(0, 4, "ProgressTimer");
     char extra[48];
     std::snprintf(extra, sizeof extra, " percentage=%g", double(_percentage));
     return base + extra;

@@ -1,6 +1,7 @@
 #include "engine/scene/RenderTexture.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +14,12 @@
 namespace engine {
 
 namespace {
+
+Renderer* drawingRenderer()
+{
+    Renderer* renderer = Renderer::getCurrent();
+    return renderer ? renderer : Director::getInstance()->getRenderer();
+}
 
 std::uint8_t component(float v)
 {
@@ -60,7 +67,7 @@ void RenderTexture::begin()
 {
     if (_depth++ > 0)
         return;
-    _drawingRenderer = Renderer::getCurrent();
+    _drawingRenderer = drawingRenderer();
     if (_drawingRenderer)
         _drawingRenderer->beginTarget(_texture.get(), Color4B(0, 0, 0, 0), false);
 }
@@ -72,7 +79,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a)
         return;
     }
     _depth = 1;
-    _drawingRenderer = Renderer::getCurrent();
+    _drawingRenderer = drawingRenderer();
     Color4B color(component(r), component(g), component(b), component(a));
     if (_drawingRenderer) {
         _drawingRenderer->beginTarget(_texture.get(), color, true);
@@ -159,8 +166,6 @@ bool RenderTexture::saveToFile(const std::string& path) const
 std::string RenderTexture::describe() const
 {
     std::string base = Node::describe();
-    if (base.rfind("Node", 0) == 0)
-        base.replace(0, 4, "RenderTexture");
     char extra[48];
     std::snprintf(extra, sizeof extra, " size=%dx%d", getPixelsWide(), getPixelsHigh());
     return base + extra;

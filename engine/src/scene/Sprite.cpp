@@ -248,8 +248,6 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& transform)
 std::string Sprite::describe() const
 {
     std::string base = Node::describe();
-    if (base.rfind("Node", 0) == 0)
-        base.replace(0, 4, "Sprite");
     char extra[96];
     std::snprintf(extra, sizeof extra, " rect=(%g,%g,%g,%g)", double(_rect.origin.x), double(_rect.origin.y),
                   double(_rect.size.width), double(_rect.size.height));

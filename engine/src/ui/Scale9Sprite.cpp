@@ -189,8 +189,6 @@ void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& transform)
 std::string Scale9Sprite::describe() const
 {
     std::string base = Node::describe();
-    if (base.rfind("Node", 0) == 0)
-        base.replace(0, 4, "Scale9Sprite");
     return base;
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 class Image;
 
 // An offscreen picture of width x height pixels that nodes are drawn into, through the
-// current renderer (Renderer::getCurrent()), at once. Inside it one design point is one
+// current renderer (Renderer::getCurrent(), else the director's), at once. Inside it one design point is one
 // pixel and the origin is its bottom-left. Its texture stores the picture bottom row
 // first (upside down for a plain sprite), so a sprite shows it upright with setFlippedY(true);
 // getSprite() is such a sprite, a child of this node. Without a current renderer nothing is
