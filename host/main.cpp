@@ -1,7 +1,32 @@
-#include <cstdio>
+#include "DesktopActivity.h"
+#include "DesktopHost.h"
+#include "HeadlessHost.h"
+#include "HostOptions.h"
 
-int main()
+#include "engine/io/FileUtils.h"
+
+#include <cstdio>
+#include <filesystem>
+
+int main(int argc, char** argv)
 {
-    std::puts("simgame: starting");
-    return 0;
+    HostOptions options;
+    if (!options.parse(argc, argv)) {
+        std::fputs(HostOptions::usage(), stderr);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(HostOptions::usage(), stdout);
+        return 0;
+    }
+    auto& files = engine::FileUtils::getInstance();
+    if (!options.resources.empty())
+        files.setResourceRoot(std::filesystem::absolute(options.resources).string());
+    else if (std::filesystem::is_directory("Resources"))
+        files.setResourceRoot(std::filesystem::absolute("Resources").string());
+    if (!options.dataDir.empty())
+        files.setWritablePath(std::filesystem::absolute(options.dataDir).string());
+
+    DesktopActivity::install();
+    return options.headless ? HeadlessHost::run(options) : DesktopHost::run(options);
 }

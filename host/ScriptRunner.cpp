@@ -1,0 +1,300 @@
+#include "ScriptRunner.h"
+
+#include "engine/app/Application.h"
+#include "engine/backend/SdlRenderer.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/WorkerThreads.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/EditBox.h"
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+using engine::Director;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string trim(const std::string& s)
+{
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return "";
+    const auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool parsePoint(const std::string& s, Vec2& out)
+{
+    return std::sscanf(s.c_str(), "%f,%f", &out.x, &out.y) == 2;
+}
+
+bool visibleInTree(const Node* n)
+{
+    for (; n; n = n->getParent())
+        if (!n->isVisible())
+            return false;
+    return true;
+}
+
+// Depth-first in drawing order; the last match is the one drawn on top.
+void findByName(Node* node, const std::string& name, Node*& found)
+{
+    for (Node* child : node->getChildren())
+        findByName(child, name, found);
+    if (node->getName() == name)
+        found = node;
+}
+
+void dumpNode(const Node* node, int depth, std::string& out)
+{
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += node->describe();
+    out += node->isVisible() ? "\n" : " (hidden)\n";
+    for (const Node* child : node->getChildren())
+        dumpNode(child, depth + 1, out);
+}
+
+} // namespace
+
+struct ScriptRunner::LogTail {
+    engine::LogCapture capture;
+    std::size_t seen = 0;
+};
+
+ScriptRunner::ScriptRunner(engine::ManualClock& clock, engine::SdlRenderer& renderer)
+    : _clock(clock), _renderer(renderer), _log(new LogTail)
+{
+}
+
+ScriptRunner::~ScriptRunner()
+{
+    delete _log;
+}
+
+void ScriptRunner::frame(float dt)
+{
+    Director::getInstance()->mainLoop(dt);
+}
+
+Node* ScriptRunner::find(const std::string& target) const
+{
+    Node* scene = Director::getInstance()->getRunningScene();
+    if (!scene)
+        return nullptr;
+    if (target.find('/') != std::string::npos)
+        return scene->findByPath(target);
+    Node* found = nullptr;
+    findByName(scene, target, found);
+    return found;
+}
+
+bool ScriptRunner::fail(const std::string& message)
+{
+    _error = message;
+    return false;
+}
+
+bool ScriptRunner::tapAt(float x, float y)
+{
+    auto* dispatcher = engine::EventDispatcher::getMain();
+    dispatcher->handleTouchesBegin({0}, {Vec2(x, y)});
+    frame(kFrame);
+    dispatcher->handleTouchesEnd({0}, {Vec2(x, y)});
+    frame(kFrame);
+    return true;
+}
+
+std::string ScriptRunner::dumpTree() const
+{
+    std::string out;
+    if (Node* scene = Director::getInstance()->getRunningScene())
+        dumpNode(scene, 0, out);
+    return out;
+}
+
+std::string ScriptRunner::dumpStore() const
+{
+    std::string out;
+    for (const auto& [key, value] : engine::KeyValueStore::getInstance().entries())
+        out += "\"" + key + "\" = " + value + "\n";
+    return out;
+}
+
+bool ScriptRunner::writeOut(const std::string& text, const std::string& file)
+{
+    if (file.empty()) {
+        std::cout << text << std::flush;
+        return true;
+    }
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    return out.good() ? true : fail("cannot write " + file);
+}
+
+bool ScriptRunner::runLine(const std::string& raw)
+{
+    const std::string line = trim(raw);
+    if (line.empty() || line[0] == '#')
+        return true;
+    std::istringstream in(line);
+    std::string cmd;
+    in >> cmd;
+    std::string rest;
+    std::getline(in, rest);
+    rest = trim(rest);
+
+    if (cmd == "tap") {
+        Vec2 p;
+        if (!rest.empty() && rest[0] == '@') {
+            if (!parsePoint(rest.substr(1), p))
+                return fail("tap: bad point " + rest);
+            return tapAt(p.x, p.y);
+        }
+        Node* node = find(rest);
+        if (!node)
+            return fail("tap: no node " + rest);
+        const auto& size = node->getContentSize();
+        p = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+        return tapAt(p.x, p.y);
+    }
+    if (cmd == "drag") {
+        std::istringstream args(rest);
+        std::string a, b;
+        int steps = 10;
+        args >> a >> b >> steps;
+        Vec2 from, to;
+        if (!parsePoint(a, from) || !parsePoint(b, to) || steps <= 0)
+            return fail("drag: takes X1,Y1 X2,Y2 [STEPS]");
+        auto* dispatcher = engine::EventDispatcher::getMain();
+        dispatcher->handleTouchesBegin({0}, {from});
+        frame(kFrame);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            dispatcher->handleTouchesMove({0}, {from + (to - from) * t});
+            frame(kFrame);
+        }
+        dispatcher->handleTouchesEnd({0}, {to});
+        frame(kFrame);
+        return true;
+    }
+    if (cmd == "type" || cmd == "backspace" || cmd == "return") {
+        engine::EditBox* box = engine::EditBox::getFocused();
+        if (!box)
+            return fail(cmd + ": no edit box has the focus");
+        if (cmd == "type")
+            box->insertText(rest);
+        else if (cmd == "backspace")
+            box->deleteBackward();
+        else
+            box->pressReturn();
+        frame(kFrame);
+        return true;
+    }
+    if (cmd == "step") {
+        std::istringstream args(rest);
+        int frames = 1;
+        float dt = kFrame;
+        args >> frames;
+        if (!(args >> dt))
+            dt = kFrame;
+        if (frames < 0 || dt < 0)
+            return fail("step: takes N [DT]");
+        for (int i = 0; i < frames; ++i)
+            frame(dt);
+        return true;
+    }
+    if (cmd == "run") {
+        const double seconds = std::atof(rest.c_str());
+        if (seconds < 0)
+            return fail("run: takes SECONDS");
+        const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            _clockRemainder += kFrame;
+            if (_clockRemainder >= 1.0) {
+                const auto whole = static_cast<long long>(_clockRemainder);
+                _clock.advance(whole);
+                _clockRemainder -= static_cast<double>(whole);
+            }
+            frame(kFrame);
+        }
+        return true;
+    }
+    if (cmd == "advance") {
+        _clock.advance(std::atoll(rest.c_str()));
+        return true;
+    }
+    if (cmd == "wait-workers") {
+        engine::WorkerThreads::waitAll();
+        frame(kFrame);
+        return true;
+    }
+    if (cmd == "background" || cmd == "foreground") {
+        auto* app = engine::Application::getInstance();
+        if (!app)
+            return fail(cmd + ": no application");
+        if (cmd == "background")
+            app->applicationDidEnterBackground();
+        else
+            app->applicationWillEnterForeground();
+        frame(kFrame);
+        return true;
+    }
+    if (cmd == "screenshot") {
+        if (rest.empty())
+            return fail("screenshot: takes FILE");
+        return _renderer.saveToFile(rest) ? true : fail("screenshot: cannot save " + rest);
+    }
+    if (cmd == "dump-tree")
+        return writeOut(dumpTree(), rest);
+    if (cmd == "dump-store")
+        return writeOut(dumpStore(), rest);
+    if (cmd == "expect") {
+        Node* node = find(rest);
+        if (!node)
+            return fail("expect: no node " + rest);
+        if (!visibleInTree(node))
+            return fail("expect: " + rest + " is hidden");
+        return true;
+    }
+    if (cmd == "expect-log") {
+        const auto lines = _log->capture.lines();
+        for (std::size_t i = _log->seen; i < lines.size(); ++i) {
+            if (lines[i].find(rest) != std::string::npos) {
+                _log->seen = i + 1;
+                return true;
+            }
+        }
+        return fail("expect-log: no line with \"" + rest + "\"");
+    }
+    if (cmd == "echo") {
+        std::cout << rest << std::endl;
+        return true;
+    }
+    return fail("unknown command " + cmd);
+}
+
+bool ScriptRunner::run(std::istream& script, const std::string& name)
+{
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (!runLine(line)) {
+            _error = name + ":" + std::to_string(number) + ": " + _error;
+            return false;
+        }
+    }
+    return true;
+}
