@@ -697,6 +697,16 @@ void AnimationManager::setBaseValue(Node* node, Property property, const Variant
     _impl->record(node, true)->base[property] = v;
 }
 
+void AnimationManager::captureBaseValues(Node* node)
+{
+    NodeRecord* r = _impl->record(node, false);
+    if (!r)
+        return;
+    for (auto& [property, value] : r->base)
+        if (property != Property::SpriteFrame)
+            value = currentValue(*r, property);
+}
+
 void AnimationManager::setPositionSpec(Node* node, const LayoutValue::PositionSpec& spec)
 {
     if (!node)

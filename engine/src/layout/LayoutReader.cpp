@@ -439,6 +439,12 @@ Node* LayoutReader::Impl::Builder::buildFileEntry(const Json& entry, Node* paren
         engine::log("LayoutReader: %s: children of sub-layout \"%s\" ignored", file.c_str(), subFile.c_str());
     if (!applyProperties(entry, root, parent, _im.loaderOf[root], {"file"}))
         return nullptr;
+    if (auto* manager = AnimationManager::getFromNode(root)) {
+        manager->captureBaseValues(root);
+        auto spec = _im.specs.find(root);
+        if (spec != _im.specs.end())
+            manager->setPositionSpec(root, spec->second);
+    }
     if (entry.contains("animations"))
         readAnimations(entry["animations"], root, entry);
     recordMember(entry, root);

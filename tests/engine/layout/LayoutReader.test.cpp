@@ -181,6 +181,10 @@ TEST_F(LayoutTest, SubLayoutsAreReadIntoTheirPlaceWithTheirOwnManager)
     EXPECT_EQ(sub->manager->getRunningSequenceName(), "Default Timeline") << "its auto-play timeline runs";
     EXPECT_EQ(_reader->getAnimationManager()->getRunningSequenceName(), "");
     EXPECT_FALSE(hasEvent("member title")) << "sub-layout members do not reach the outer root";
+
+    EXPECT_EQ(sub->getOpacity(), 0) << "its auto-play timeline's first keyframe";
+    sub->manager->runAnimationsForSequenceNamed("Other");
+    EXPECT_EQ(sub->getOpacity(), 90) << "back to the file entry's value, not the sub-layout's own";
 }
 
 struct BadLayout {

@@ -121,6 +121,9 @@ public:
     // The value a property returns to when a timeline does not animate it; taken from the
     // node when it is first animated unless set here.
     void setBaseValue(Node* node, Property property, const VariantValue& value);
+    // Takes the node's current values as those its animated properties return to (the
+    // reader calls it when a sub-layout's root gets the properties of its file entry).
+    void captureBaseValues(Node* node);
     // How [x, y] position keyframes of the node are measured (its own position's corner and units).
     void setPositionSpec(Node* node, const LayoutValue::PositionSpec& spec);
     // Sets every callback keyframe's handler to what `resolve` gives for it (empty leaves it

@@ -43,10 +43,12 @@ public:
     // Called after all children of `node` are added (before members are assigned).
     virtual void onChildrenLoaded(Node* node, LayoutReader* reader);
 
+    // The node, initialised and autoreleased, or null. `parent` is the node it will be added
+    // to (null for a document root).
+    virtual Node* createNode(Node* parent, LayoutReader* reader);
+
 protected:
     NodeLoader() = default;
-    // The node, initialised and autoreleased, or null.
-    virtual Node* createNode(Node* parent, LayoutReader* reader);
 };
 
 } // namespace engine
