@@ -396,9 +396,11 @@ void GameManager::clearLimeCharaDateInMessage(int relationTag, int questionNo)
         // would be announced in the background and queued again at the next start.
         data->setCharaQuestionPushTime(relationTag, questionNo + 1, 0);
 
-        data->setLimeAggregateText(relationTag, questionNo, data->getLimeAggregateTextDef(relationTag, questionNo));
         const int arrival = data->getCharaQuestionPushTime(relationTag, questionNo);
-        data->setLimeAggregateTime(relationTag, questionNo, CommFunc::getTimeHM("%02d:%02d", arrival).asString());
+        const std::string timeText = CommFunc::getTimeHM("%02d:%02d", arrival).asString();
+        std::lock_guard<std::mutex> previewLock(_badgeMutex);
+        data->setLimeAggregateText(relationTag, questionNo, data->getLimeAggregateTextDef(relationTag, questionNo));
+        data->setLimeAggregateTime(relationTag, questionNo, timeText);
     }
     CallBackHandler handler = _handlerRecoveryChoice;
     handler.call(this, "_handlerRecoveryChoice:: non _handler");

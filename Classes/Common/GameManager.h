@@ -32,9 +32,10 @@ namespace common {
 //
 // Guards: the read, push and redraw lists under one lock, held only while entries are picked,
 // appended or removed, never while a handler runs; each character's compound schedule update
-// (advance, read mark, rewind, stored times) under a second lock; every read-add-write of the
-// talk badge together with the preview's unread count and flag under a third. Times are whole
-// Unix seconds from the engine clock. Handler targets are not retained.
+// (advance, read mark, rewind, stored times) under a second lock; the stored previews and
+// every read-add-write of the talk badge under a third. Only the second is ever held while
+// taking another. Times are whole Unix seconds from the engine clock. Handler targets are not
+// retained: a screen empties its slots when it goes (resetCallBackTarget).
 class GameManager : public engine::Ref {
 public:
     static GameManager* getInstance();
