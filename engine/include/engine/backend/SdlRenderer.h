@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 
 #include <cstdint>
 #include <memory>
@@ -81,6 +83,8 @@ private:
     int _callsThisFrame = 0;
     int _trianglesCounting = 0;
     int _callsCounting = 0;
+
+    RefPtr<Texture2D> _white;
 
     // Pending batch.
     Texture2D* _batchTexture = nullptr;

@@ -271,6 +271,17 @@ void SdlRenderer::flush()
         clippedAway = clip.size.width <= 0 || clip.size.height <= 0;
     }
     if (!clippedAway) {
+        // SDL's software renderer fills plain rectangles without adding; a white texture
+        // takes their place for additive batches.
+        if (!_batchTexture && _batchBlend == BlendMode::Additive) {
+            if (!_white)
+                _white = Texture2D::createWithData(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4);
+            _batchTexture = _white.get();
+            for (std::size_t i = 0; i < _batchUV.size(); i += 2) {
+                _batchUV[i] = float((i / 2) & 1);
+                _batchUV[i + 1] = float(((i / 2) >> 1) & 1);
+            }
+        }
         SDL_Texture* texture = static_cast<SDL_Texture*>(textureFor(_batchTexture));
         const SDL_BlendMode mode = sdlBlend(_batchBlend);
         if (texture)

@@ -1,0 +1,287 @@
+#include "engine/backend/SdlRenderer.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Scale9Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using engine::Color4B;
+using engine::Vec2;
+
+std::string fixture(const std::string& name)
+{
+    return std::string(TEST_FIXTURES_DIR) + "/render/" + name;
+}
+
+Color4B pixel(engine::Image* image, int x, int y)
+{
+    const auto& d = image->getData();
+    const std::size_t i = (std::size_t(y) * std::size_t(image->getWidth()) + std::size_t(x)) * 4;
+    return Color4B(d[i], d[i + 1], d[i + 2], d[i + 3]);
+}
+
+::testing::AssertionResult near(const Color4B& got, const Color4B& want, int tolerance = 3)
+{
+    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b) || off(got.a, want.a))
+        return ::testing::AssertionFailure() << "(" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
+                                             << int(got.a) << ") instead of (" << int(want.r) << "," << int(want.g)
+                                             << "," << int(want.b) << "," << int(want.a) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // 1:1 between design points and pixels.
+        _renderer = engine::SdlRenderer::createOffscreen(64, 64, 64);
+        ASSERT_NE(_renderer, nullptr);
+    }
+    void TearDown() override
+    {
+        engine::Renderer::setCurrent(nullptr);
+        engine::AutoreleasePool::getInstance().clear();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        _renderer.reset();
+    }
+    void quad(float x0, float y0, float x1, float y1, Color4B c, engine::BlendMode blend = engine::BlendMode::Alpha,
+              engine::Texture2D* texture = nullptr)
+    {
+        engine::Vertex v[4] = {{{x0, y0}, c, {0, 1}}, {{x1, y0}, c, {1, 1}}, {{x0, y1}, c, {0, 0}}, {{x1, y1}, c, {1, 0}}};
+        const int idx[6] = {0, 1, 2, 2, 1, 3};
+        _renderer->drawTriangles(texture, v, 4, idx, 6, blend);
+    }
+    engine::Image* frame() { return _renderer->captureImage(); }
+
+    std::unique_ptr<engine::SdlRenderer> _renderer;
+};
+
+TEST_F(SdlRendererTest, DesignOriginIsTheBottomLeftAndWidthIsFixed)
+{
+    EXPECT_EQ(_renderer->getDesignSize(), engine::Size(64, 64));
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    quad(0, 0, 16, 8, Color4B(255, 0, 0, 255));
+    _renderer->endFrame();
+    engine::Image* image = frame();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(near(pixel(image, 2, 62), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 2, 50), Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 20, 62), Color4B(0, 0, 0, 255)));
+    EXPECT_EQ(_renderer->getTriangleCount(), 2);
+
+    auto tall = engine::SdlRenderer::createOffscreen(160, 284, 640);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->getDesignSize(), engine::Size(640, 1136));
+}
+
+TEST_F(SdlRendererTest, ClipsToTheIntersectionOfPushedRectangles)
+{
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    _renderer->pushClip(engine::Rect(0, 0, 32, 64));
+    _renderer->pushClip(engine::Rect(16, 0, 48, 32));
+    quad(0, 0, 64, 64, Color4B(0, 255, 0, 255));
+    _renderer->popClip();
+    _renderer->pushClip(engine::Rect(40, 40, 0, 10)); // empty: draws nothing
+    quad(0, 0, 64, 64, Color4B(255, 255, 255, 255));
+    _renderer->popClip();
+    _renderer->popClip();
+    _renderer->endFrame();
+    engine::Image* image = frame();
+    EXPECT_TRUE(near(pixel(image, 20, 60), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 10, 60), Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 20, 10), Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 40, 60), Color4B(0, 0, 0, 255)));
+}
+
+TEST_F(SdlRendererTest, BlendModes)
+{
+    engine::RefPtr<engine::Texture2D> white(engine::Texture2D::createWithData(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4));
+    _renderer->beginFrame(Color4B(100, 0, 0, 255));
+    quad(0, 0, 32, 32, Color4B(0, 0, 200, 128));
+    quad(0, 32, 32, 64, Color4B(0, 100, 0, 255), engine::BlendMode::Additive);
+    quad(32, 0, 64, 32, Color4B(0, 0, 200, 128), engine::BlendMode::Alpha, white.get());
+    quad(32, 32, 64, 64, Color4B(0, 100, 0, 255), engine::BlendMode::Additive, white.get());
+    _renderer->endFrame();
+    engine::Image* image = frame();
+    EXPECT_TRUE(near(pixel(image, 10, 50), Color4B(50, 0, 100, 255), 4)) << "plain, alpha";
+    EXPECT_TRUE(near(pixel(image, 10, 10), Color4B(100, 100, 0, 255), 4)) << "plain, additive";
+    EXPECT_TRUE(near(pixel(image, 50, 50), Color4B(50, 0, 100, 255), 4)) << "textured, alpha";
+    EXPECT_TRUE(near(pixel(image, 50, 10), Color4B(100, 100, 0, 255), 4)) << "textured, additive";
+}
+
+TEST_F(SdlRendererTest, TexturesFollowTheirPixels)
+{
+    engine::RefPtr<engine::Texture2D> texture(engine::Texture2D::createWithData(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4));
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    quad(0, 0, 64, 64, Color4B(255, 255, 0, 255), engine::BlendMode::Alpha, texture.get());
+    _renderer->endFrame();
+    EXPECT_TRUE(near(pixel(frame(), 30, 30), Color4B(255, 255, 0, 255)));
+
+    std::vector<std::uint8_t> blue(4 * 4 * 4, 0);
+    for (std::size_t i = 0; i < blue.size(); i += 4) {
+        blue[i + 2] = 255;
+        blue[i + 3] = 255;
+    }
+    ASSERT_TRUE(texture->updateData(blue));
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    quad(0, 0, 64, 64, Color4B(255, 255, 255, 255), engine::BlendMode::Alpha, texture.get());
+    _renderer->endFrame();
+    EXPECT_TRUE(near(pixel(frame(), 30, 30), Color4B(0, 0, 255, 255)));
+}
+
+TEST_F(SdlRendererTest, RenderTextureIsStoredUpsideDownAndShownUprightWhenFlipped)
+{
+    engine::Renderer::setCurrent(_renderer.get());
+    engine::RenderTexture* rt = engine::RenderTexture::create(64, 64);
+    ASSERT_NE(rt, nullptr);
+    engine::Sprite* sheet = engine::Sprite::create(fixture("sheet.png"));
+    ASSERT_NE(sheet, nullptr);
+    sheet->setAnchorPoint(Vec2(0, 1));
+    sheet->setPosition(0, 64);
+    sheet->setScale(2); // 32 x 32 at the top-left: red | green over blue | yellow
+    rt->beginWithClear(0, 0, 0, 0);
+    rt->drawNode(sheet);
+    rt->end();
+
+    // Bottom row first: the picture's top (red) is at the end of the data.
+    const auto& data = rt->getTexture()->getData();
+    const std::size_t lastRow = 63 * 64 * 4;
+    EXPECT_EQ(data[lastRow + 0], 255);
+    EXPECT_EQ(data[lastRow + 1], 0);
+    EXPECT_EQ(data[3], 0) << "the bottom stays clear";
+
+    engine::Image* upright = rt->newImage();
+    ASSERT_NE(upright, nullptr);
+    EXPECT_TRUE(near(pixel(upright, 4, 4), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(upright, 28, 4), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(near(pixel(upright, 4, 28), Color4B(0, 0, 255, 255)));
+    EXPECT_TRUE(near(pixel(upright, 40, 40), Color4B(0, 0, 0, 0)));
+    auto path = std::filesystem::temp_directory_path() / "rt_upright.png";
+    ASSERT_TRUE(rt->saveToFile(path.string()));
+    std::filesystem::remove(path);
+
+    // A sprite of the texture, flipped in y, shows it upright on screen.
+    engine::Sprite* shown = engine::Sprite::createWithTexture(rt->getTexture());
+    shown->setFlippedY(true);
+    shown->setAnchorPoint(Vec2(0, 0));
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    shown->visit(_renderer.get(), engine::AffineTransform::IDENTITY);
+    _renderer->endFrame();
+    engine::Image* screen = frame();
+    EXPECT_TRUE(near(pixel(screen, 4, 4), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(screen, 28, 28), Color4B(255, 255, 0, 255)));
+}
+
+TEST_F(SdlRendererTest, RenderTextureWithoutRendererKeepsItsClearColour)
+{
+    engine::RenderTexture* rt = engine::RenderTexture::create(4, 4);
+    ASSERT_NE(rt, nullptr);
+    rt->beginWithClear(1, 0, 0, 1);
+    rt->drawNode(engine::Sprite::create(fixture("sheet.png")));
+    rt->end();
+    EXPECT_TRUE(near(pixel(rt->newImage(), 1, 1), Color4B(255, 0, 0, 255), 0));
+    EXPECT_EQ(engine::RenderTexture::create(0, 10), nullptr);
+}
+
+// A small scene of every drawing node, compared with the picture committed beside the
+// fixtures. UPDATE_RENDER_EXPECTED=1 writes the picture anew (look at it before committing).
+TEST_F(SdlRendererTest, SceneMatchesTheExpectedPicture)
+{
+    auto renderer = engine::SdlRenderer::createOffscreen(160, 284, 640);
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(fixture("sheet.plist")));
+
+    engine::RefPtr<engine::Node> root(engine::Node::create());
+    engine::LayerColor* band = engine::LayerColor::create(Color4B(255, 232, 226, 255), 640, 300);
+    band->setPosition(0, 800);
+    root->addChild(band);
+    engine::Sprite* turned = engine::Sprite::createWithSpriteFrameName("bottom.png");
+    turned->setPosition(320, 950);
+    turned->setScale(12);
+    turned->setRotation(30);
+    root->addChild(turned);
+    engine::Sprite* tinted = engine::Sprite::createWithSpriteFrameName("green.png");
+    tinted->setPosition(100, 650);
+    tinted->setScale(15);
+    tinted->setColor(engine::Color3B(166, 166, 166));
+    tinted->setOpacity(160);
+    tinted->setFlippedX(true);
+    root->addChild(tinted);
+    engine::Scale9Sprite* bubble = engine::Scale9Sprite::create(fixture("sheet.png"), engine::Rect(0, 0, 16, 16),
+                                                                engine::Rect(6, 6, 4, 4));
+    bubble->setContentSize(engine::Size(300, 120));
+    bubble->setAnchorPoint(Vec2(0, 1));
+    bubble->setPosition(300, 720);
+    root->addChild(bubble);
+    engine::Label* label = engine::Label::createWithBMFont(fixture("testfont.fnt"), "AB 中文\n一二三", engine::TextHAlignment::CENTER);
+    label->setPosition(320, 300);
+    label->setScale(3);
+    label->setColor(engine::Color3B(40, 40, 200));
+    root->addChild(label);
+    engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("bottom.png"));
+    bar->setType(engine::ProgressTimer::Type::BAR);
+    bar->setMidpoint(Vec2(1, 0));
+    bar->setBarChangeRate(Vec2(0, 1));
+    bar->setPercentage(50);
+    bar->setScale(10);
+    bar->setPosition(120, 120);
+    root->addChild(bar);
+    engine::ProgressTimer* radial = engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName("red.png"));
+    radial->setPercentage(62.5f);
+    radial->setScale(15);
+    radial->setPosition(500, 120);
+    root->addChild(radial);
+
+    renderer->beginFrame(Color4B(20, 30, 60, 255));
+    root->visit(renderer.get(), engine::AffineTransform::IDENTITY);
+    renderer->endFrame();
+    engine::Image* image = renderer->captureImage();
+    ASSERT_NE(image, nullptr);
+
+    const std::string expectedPath = fixture("scene_expected.png");
+    if (const char* update = std::getenv("UPDATE_RENDER_EXPECTED"); update && std::string(update) == "1") {
+        ASSERT_TRUE(image->saveToFile(expectedPath));
+        GTEST_SKIP() << "wrote " << expectedPath;
+    }
+    engine::RefPtr<engine::Image> expected(new engine::Image());
+    expected->release();
+    ASSERT_TRUE(expected->initWithImageFile(expectedPath));
+    ASSERT_EQ(expected->getWidth(), image->getWidth());
+    ASSERT_EQ(expected->getHeight(), image->getHeight());
+    // Small differences of rasterisation are allowed: no more than 1% of the pixels may be
+    // off by more than 24 in a channel.
+    int off = 0;
+    const auto& a = image->getData();
+    const auto& b = expected->getData();
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (std::abs(int(a[i + k]) - int(b[i + k])) > 24) {
+                ++off;
+                break;
+            }
+        }
+    }
+    const int total = image->getWidth() * image->getHeight();
+    EXPECT_LE(off, total / 100) << off << " of " << total << " pixels differ; see " << expectedPath;
+    if (off > total / 100)
+        image->saveToFile((std::filesystem::temp_directory_path() / "scene_actual.png").string());
+}
+
+} // namespace
