@@ -69,13 +69,15 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container)
         Node::removeChild(_container, true);
         _container = nullptr;
     }
-    _container = container ? container : Node::create();
-    if (!_container)
+    Node* inner = container ? container : Node::create();
+    if (!inner)
         return false;
-    _container->setIgnoreAnchorPointForPosition(false);
-    _container->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    _container->setPosition(Vec2::ZERO);
-    Node::addChild(_container);
+    inner->setIgnoreAnchorPointForPosition(false);
+    inner->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    inner->setPosition(Vec2::ZERO);
+    // Added while _container is unset, so that the add reaches this node itself.
+    Node::addChild(inner);
+    _container = inner;
     setClippingToBounds(true);
     setContentSize(viewSize);
     return true;
