@@ -10,7 +10,8 @@ namespace artgen {
 // One picture of a manifest line: "<name> <width>x<height> [<colour>] <caption>".
 // A name "sheet.plist:frame.png" is a frame of that sprite sheet; any other name is a picture
 // file. The colour is "#rrggbb" or "transparent" (an outline only); without one the colour
-// comes from the name. Lines starting with "#" and empty lines are skipped.
+// comes from the name and an empty caption shows the file name. Lines starting with "#" and
+// empty lines are skipped.
 struct Picture {
     std::string name;
     std::string sheet; // empty for a picture file

@@ -62,7 +62,8 @@ Canvas draw(const Picture& p, TextPainter& text)
                            p.transparent ? Rgba{0, 0, 0, 0} : fill);
     const int luminance = (fill.r * 299 + fill.g * 587 + fill.b * 114) / 1000;
     const Rgba ink = p.transparent || luminance > 140 ? Rgba{40, 40, 48, 255} : Rgba{255, 255, 255, 255};
-    const std::string caption = p.caption.empty() ? stem(p.name) : p.caption;
+    // A line with a colour but no caption is a plain panel (backgrounds, bars, bubbles).
+    const std::string caption = p.caption.empty() && !p.hasColor ? stem(p.name) : p.caption;
     const int margin = border + std::max(1, std::min(p.width, p.height) / 16);
     text.drawCentered(canvas, margin, margin, p.width - 2 * margin, p.height - 2 * margin, caption, ink,
                       std::max(8, std::min(64, p.height / 3)));
