@@ -1,4 +1,5 @@
 #include "Common/CommFunc.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/cache/SpriteFrameCache.h"
@@ -31,6 +32,7 @@ protected:
     void TearDown() override
     {
         engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("sheet.plist");
+        engine::AutoreleasePool::getInstance().clear();
         engine::Log::setEcho(true);
     }
 
