@@ -3,7 +3,8 @@
 //
 //   fontgen --font FILE --size 40 --out DIR/name.fnt [--page 2048] [--scan FILE_OR_DIR ...]
 //
-// Directories are scanned recursively for *.plist, *.ccb*, *.txt, *.json, *.cpp and *.h files.
+// Directories are scanned recursively for *.plist, *.ccb*, *.txt, *.json, *.cpp and *.h files and
+// every file in a ccbItems folder.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
@@ -105,7 +106,8 @@ void scanPath(const fs::path& path, std::set<char32_t>& out)
              it.increment(ec)) {
             if (ec)
                 break;
-            if (it->is_regular_file(ec) && scannedExtension(it->path()))
+            const bool layout = it->path().string().find("/ccbItems/") != std::string::npos;
+            if (it->is_regular_file(ec) && (layout || scannedExtension(it->path())))
                 files.push_back(it->path());
         }
         std::sort(files.begin(), files.end());
