@@ -36,9 +36,9 @@ const PreviewCase kPreviews[] = {
     {"QuestionMissingFromTheTable", 40, 0, -70, "AnswerGood", 100, "", -70, 0},
 };
 
-class PreviewTest : public GameManagerTest, public ::testing::WithParamInterface<PreviewCase> {};
+class GameManagerPreviewTest : public GameManagerTest, public ::testing::WithParamInterface<PreviewCase> {};
 
-TEST_P(PreviewTest, WorksOutTheRecord)
+TEST_P(GameManagerPreviewTest, WorksOutTheRecord)
 {
     const PreviewCase& c = GetParam();
     const int q = c.questionNo;
@@ -61,7 +61,7 @@ TEST_P(PreviewTest, WorksOutTheRecord)
     EXPECT_EQ(record.questionNo, q);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PreviewTest, ::testing::ValuesIn(kPreviews),
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerPreviewTest, ::testing::ValuesIn(kPreviews),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Stored previews and the badge share ----
@@ -82,9 +82,9 @@ const ShareCase kShares[] = {
     {"AnsweredQuestionCountsNothing", true, 0, true, 0},
 };
 
-class ShareTest : public GameManagerTest, public ::testing::WithParamInterface<ShareCase> {};
+class GameManagerShareTest : public GameManagerTest, public ::testing::WithParamInterface<ShareCase> {};
 
-TEST_P(ShareTest, StoresThePreviewAndReturnsItsShare)
+TEST_P(GameManagerShareTest, StoresThePreviewAndReturnsItsShare)
 {
     const ShareCase& c = GetParam();
     data->setCharaQuestionNo(2, 2);
@@ -103,7 +103,7 @@ TEST_P(ShareTest, StoresThePreviewAndReturnsItsShare)
     EXPECT_EQ(data->getLimeAggregateTime(2, 2), c.answered ? "01:00" : "11:55");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShareTest, ::testing::ValuesIn(kShares),
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerShareTest, ::testing::ValuesIn(kShares),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, EndedCharacterShowsItsEndWordAtTheTimeNowAndCountsNothing)
@@ -166,9 +166,9 @@ const RecountCase kRecounts[] = {
     {"ConversationCallsNoMessengerHandler", 5, true, {}, {}},
 };
 
-class RecountTest : public GameManagerTest, public ::testing::WithParamInterface<RecountCase> {};
+class GameManagerRecountTest : public GameManagerTest, public ::testing::WithParamInterface<RecountCase> {};
 
-TEST_P(RecountTest, RecountsOnAWorkerAndRedrawsOnMessengerTabs)
+TEST_P(GameManagerRecountTest, RecountsOnAWorkerAndRedrawsOnMessengerTabs)
 {
     const RecountCase& c = GetParam();
     gm->setNowViewType(c.view);
@@ -208,7 +208,7 @@ TEST_P(RecountTest, RecountsOnAWorkerAndRedrawsOnMessengerTabs)
     gm->resetCallBackTarget(&messenger);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, RecountTest, ::testing::ValuesIn(kRecounts),
+INSTANTIATE_TEST_SUITE_P(Views, GameManagerRecountTest, ::testing::ValuesIn(kRecounts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, EachRecountRedrawsOnlyItsOwnRow)

@@ -42,9 +42,9 @@ const DelayCase kDelays[] = {
     {1767272716, 5, 600, 1112, 556, "single precision: double arithmetic gives 1111"},
 };
 
-class DelayTest : public GameManagerTest, public ::testing::WithParamInterface<DelayCase> {};
+class GameManagerDelayTest : public GameManagerTest, public ::testing::WithParamInterface<DelayCase> {};
 
-TEST_P(DelayTest, StoresAndQueuesTheDrawnTimes)
+TEST_P(GameManagerDelayTest, StoresAndQueuesTheDrawnTimes)
 {
     const DelayCase& c = GetParam();
     clock->set(c.now);
@@ -69,7 +69,7 @@ TEST_P(DelayTest, StoresAndQueuesTheDrawnTimes)
     EXPECT_EQ(pushes[0].time, t + c.push);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, DelayTest, ::testing::ValuesIn(kDelays), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Bands, GameManagerDelayTest, ::testing::ValuesIn(kDelays), [](const auto& info) {
     const DelayCase& c = info.param;
     return "At" + std::to_string(c.now) + "Status" + std::to_string(c.status) + "Standby" + std::to_string(c.standby);
 });
@@ -169,9 +169,9 @@ const OrderCase kOrders[] = {
     {"PushBeforeItsReadInTheOtherList", {{1, 100}}, {{1, -1}}, {{{1}, {}}, {{1}, {}}}},
 };
 
-class TickOrderTest : public GameManagerTest, public ::testing::WithParamInterface<OrderCase> {};
+class GameManagerTickOrderTest : public GameManagerTest, public ::testing::WithParamInterface<OrderCase> {};
 
-TEST_P(TickOrderTest, AppliesTheFirstDueEntryOfEachList)
+TEST_P(GameManagerTickOrderTest, AppliesTheFirstDueEntryOfEachList)
 {
     const OrderCase& c = GetParam();
     gm->startScheduleUpdate();
@@ -191,7 +191,7 @@ TEST_P(TickOrderTest, AppliesTheFirstDueEntryOfEachList)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TickOrderTest, ::testing::ValuesIn(kOrders),
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerTickOrderTest, ::testing::ValuesIn(kOrders),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, DueEntriesMarkReadAndAdvance)
@@ -286,9 +286,9 @@ const NotifyCase kNotify[] = {
     {"QuestsPush", 6, 0, common::STATUS_PUSH, true, {}, {}, nullptr},
 };
 
-class TickNotifyTest : public GameManagerTest, public ::testing::WithParamInterface<NotifyCase> {};
+class GameManagerTickNotifyTest : public GameManagerTest, public ::testing::WithParamInterface<NotifyCase> {};
 
-TEST_P(TickNotifyTest, TellsTheScreenNowShown)
+TEST_P(GameManagerTickNotifyTest, TellsTheScreenNowShown)
 {
     const NotifyCase& c = GetParam();
     gm->startScheduleUpdate();
@@ -322,7 +322,7 @@ TEST_P(TickNotifyTest, TellsTheScreenNowShown)
     gm->resetCallBackTarget(&screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, TickNotifyTest, ::testing::ValuesIn(kNotify),
+INSTANTIATE_TEST_SUITE_P(Views, GameManagerTickNotifyTest, ::testing::ValuesIn(kNotify),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Rebuild from the stored times ----
@@ -353,9 +353,9 @@ const RebuildCase kRebuilds[] = {
     {"EndedCharacterIsLeftAlone", true, true, kStoredZero, -5, true, {}, {}, 0, 2},
 };
 
-class RebuildTest : public GameManagerTest, public ::testing::WithParamInterface<RebuildCase> {};
+class GameManagerRebuildTest : public GameManagerTest, public ::testing::WithParamInterface<RebuildCase> {};
 
-TEST_P(RebuildTest, RebuildsFromStoredTimes)
+TEST_P(GameManagerRebuildTest, RebuildsFromStoredTimes)
 {
     const RebuildCase& c = GetParam();
     if (c.unlocked)
@@ -389,7 +389,7 @@ TEST_P(RebuildTest, RebuildsFromStoredTimes)
     EXPECT_EQ(data->getCharaQuestionNo(1), c.questionNo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RebuildTest, ::testing::ValuesIn(kRebuilds),
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerRebuildTest, ::testing::ValuesIn(kRebuilds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, RebuildVisitsUnlockedCharactersInListOrder)
@@ -493,9 +493,9 @@ const ReplyNowCase kReplies[] = {
     {"UnseenQuestionGetsTheReadMarkOnly", 2, 3, false, 2, 2, 2, true},
 };
 
-class ReplyNowTest : public GameManagerTest, public ::testing::WithParamInterface<ReplyNowCase> {};
+class GameManagerReplyNowTest : public GameManagerTest, public ::testing::WithParamInterface<ReplyNowCase> {};
 
-TEST_P(ReplyNowTest, MakesThePendingReplyArriveAtOnce)
+TEST_P(GameManagerReplyNowTest, MakesThePendingReplyArriveAtOnce)
 {
     const ReplyNowCase& c = GetParam();
     gm->setNowViewType(3);
@@ -532,7 +532,7 @@ TEST_P(ReplyNowTest, MakesThePendingReplyArriveAtOnce)
     gm->resetCallBackTarget(&screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReplyNowTest, ::testing::ValuesIn(kReplies),
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerReplyNowTest, ::testing::ValuesIn(kReplies),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, ResetActionListReturnsThePendingQuestion)
@@ -571,9 +571,9 @@ const RewindCase kRewinds[] = {
     {"QuestionWithoutDictionarySubtractsNothing", 40, "AnswerGood", 10.0f, 10.0f},
 };
 
-class RewindTest : public GameManagerTest, public ::testing::WithParamInterface<RewindCase> {};
+class GameManagerRewindTest : public GameManagerTest, public ::testing::WithParamInterface<RewindCase> {};
 
-TEST_P(RewindTest, TakesBackTheAnswer)
+TEST_P(GameManagerRewindTest, TakesBackTheAnswer)
 {
     const RewindCase& c = GetParam();
     const int q = c.questionNo;
@@ -606,7 +606,7 @@ TEST_P(RewindTest, TakesBackTheAnswer)
     gm->resetCallBackTarget(&conversation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RewindTest, ::testing::ValuesIn(kRewinds),
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerRewindTest, ::testing::ValuesIn(kRewinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, RewindWithAnEmptySlotLogsAndStillResets)

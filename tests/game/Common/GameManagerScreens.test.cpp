@@ -10,9 +10,9 @@ namespace {
 
 // ---- Entering a screen ----
 
-class ScreenMusicTest : public GameManagerTest, public ::testing::WithParamInterface<int> {};
+class GameManagerMusicTest : public GameManagerTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ScreenMusicTest, GameMusicPlaysOnTheEightScreens)
+TEST_P(GameManagerMusicTest, GameMusicPlaysOnTheEightScreens)
 {
     const int view = GetParam();
     auto audio = std::make_shared<engine::RecordingAudioEngine>();
@@ -25,7 +25,7 @@ TEST_P(ScreenMusicTest, GameMusicPlaysOnTheEightScreens)
     engine::AudioEngine::install(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, ScreenMusicTest, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14));
+INSTANTIATE_TEST_SUITE_P(Views, GameManagerMusicTest, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14));
 
 // ---- Return to the foreground ----
 
@@ -46,9 +46,9 @@ const ForegroundCase kForegrounds[] = {
     {0, {}},
 };
 
-class ForegroundTest : public GameManagerTest, public ::testing::WithParamInterface<ForegroundCase> {};
+class GameManagerForegroundTest : public GameManagerTest, public ::testing::WithParamInterface<ForegroundCase> {};
 
-TEST_P(ForegroundTest, LoadingPopupUntilTheNextTick)
+TEST_P(GameManagerForegroundTest, LoadingPopupUntilTheNextTick)
 {
     const ForegroundCase& c = GetParam();
     gm->startScheduleUpdate();
@@ -67,7 +67,7 @@ TEST_P(ForegroundTest, LoadingPopupUntilTheNextTick)
     EXPECT_EQ(posts, after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, ForegroundTest, ::testing::ValuesIn(kForegrounds),
+INSTANTIATE_TEST_SUITE_P(Views, GameManagerForegroundTest, ::testing::ValuesIn(kForegrounds),
                          [](const auto& info) { return "View" + std::to_string(info.param.view); });
 
 // ---- Name change continuation ----
@@ -112,9 +112,9 @@ const NativeAdCase kAds[] = {
     {"NoTitleIsDropped", {{"text", "X"}}, false, false, false},
 };
 
-class NativeAdTest : public GameManagerTest, public ::testing::WithParamInterface<NativeAdCase> {};
+class GameManagerNativeAdTest : public GameManagerTest, public ::testing::WithParamInterface<NativeAdCase> {};
 
-TEST_P(NativeAdTest, ReadsTheStoredAd)
+TEST_P(GameManagerNativeAdTest, ReadsTheStoredAd)
 {
     const NativeAdCase& c = GetParam();
     gm->setAndroidNativeAdsData(c.ad);
@@ -125,14 +125,14 @@ TEST_P(NativeAdTest, ReadsTheStoredAd)
     gm->setAndroidNativeAdsData({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NativeAdTest, ::testing::ValuesIn(kAds),
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerNativeAdTest, ::testing::ValuesIn(kAds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Local notifications ----
 
 constexpr const char* kShow = "showLocalNotification";
 
-class NotificationTest : public GameManagerTest {
+class GameManagerNotificationTest : public GameManagerTest {
 protected:
     void SetUp() override
     {
@@ -153,7 +153,7 @@ protected:
 // The reminder goes out at the next 21:00; the test clock starts at 00:00.
 constexpr int kToNine = 21 * 3600;
 
-TEST_F(NotificationTest, MessengerNotificationsOnAnnounceEachPendingMessage)
+TEST_F(GameManagerNotificationTest, MessengerNotificationsOnAnnounceEachPendingMessage)
 {
     data->setEnableLimePush(true);
     engine::Random::srand48(0); // the first draw picks the first of three texts
@@ -169,7 +169,7 @@ TEST_F(NotificationTest, MessengerNotificationsOnAnnounceEachPendingMessage)
                            }));
 }
 
-TEST_F(NotificationTest, MessengerNotificationsOffScheduleOnlyTheReminder)
+TEST_F(GameManagerNotificationTest, MessengerNotificationsOffScheduleOnlyTheReminder)
 {
     data->setEnableLimePush(false);
     engine::Random::srand48(0);
@@ -180,7 +180,7 @@ TEST_F(NotificationTest, MessengerNotificationsOffScheduleOnlyTheReminder)
                            }));
 }
 
-TEST_F(NotificationTest, ReturningCancelsTheReminderAndEveryUnlockedCharacter)
+TEST_F(GameManagerNotificationTest, ReturningCancelsTheReminderAndEveryUnlockedCharacter)
 {
     gm->stopLimeLocalNotification();
     EXPECT_EQ(javaLines(), (std::vector<std::string>{"cancelLocalNotification(100)", "cancelLocalNotification(1)",
@@ -201,9 +201,9 @@ const ReminderCase kReminders[] = {
     {"DrawOfExactlyOneTakesTheLastText", 34469077, "Taro和Taro"},
 };
 
-class ReminderTest : public NotificationTest, public ::testing::WithParamInterface<ReminderCase> {};
+class GameManagerReminderTest : public GameManagerNotificationTest, public ::testing::WithParamInterface<ReminderCase> {};
 
-TEST_P(ReminderTest, PicksOneNoticeTextWithTheNextDraw)
+TEST_P(GameManagerReminderTest, PicksOneNoticeTextWithTheNextDraw)
 {
     const ReminderCase& c = GetParam();
     // The draw is the C library's next lrand48 after the seed.
@@ -221,7 +221,7 @@ TEST_P(ReminderTest, PicksOneNoticeTextWithTheNextDraw)
     EXPECT_EQ(engine::Random::lrand48(), ::lrand48());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReminderTest, ::testing::ValuesIn(kReminders),
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerReminderTest, ::testing::ValuesIn(kReminders),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, NoUnlockedCharacterSchedulesNoReminder)
@@ -256,9 +256,9 @@ const ResetCase kResets[] = {
     {"Home", [](common::GameManager* m) { m->resetCallBackHome(); }, true, true, false},
 };
 
-class SlotResetTest : public GameManagerTest, public ::testing::WithParamInterface<ResetCase> {};
+class GameManagerSlotResetTest : public GameManagerTest, public ::testing::WithParamInterface<ResetCase> {};
 
-TEST_P(SlotResetTest, EmptiesItsGroupOnly)
+TEST_P(GameManagerSlotResetTest, EmptiesItsGroupOnly)
 {
     const ResetCase& c = GetParam();
     FakeScreen screen;
@@ -300,7 +300,7 @@ TEST_P(SlotResetTest, EmptiesItsGroupOnly)
     gm->resetCallBackTarget(&screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, SlotResetTest, ::testing::ValuesIn(kResets),
+INSTANTIATE_TEST_SUITE_P(Groups, GameManagerSlotResetTest, ::testing::ValuesIn(kResets),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, SettingASlotReplacesItsPair)
