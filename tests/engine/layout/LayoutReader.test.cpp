@@ -1,6 +1,9 @@
 #include "LayoutTestNodes.h"
 
 #include "engine/cache/SpriteFrameCache.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ParticleSystemQuad.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Menu.h"
@@ -226,4 +229,62 @@ TEST_F(LayoutTest, ReadsFromTextAndCountsRootPercentFromTheGivenSize)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getContentSize(), engine::Size(100, 100));
     EXPECT_EQ(root->getPosition(), engine::Vec2(10, 360));
+}
+
+TEST_F(LayoutTest, EveryKindTakesItsOwnProperties)
+{
+    engine::Node* root = read("ccbItems/Kinds.ccbi");
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(_log.contains("not applied")) << "every property of the fixture is known";
+
+    auto* label = root->getChildByName<engine::Label*>("label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "abc");
+    EXPECT_FLOAT_EQ(label->getSystemFontSize(), 20);
+    EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
+    EXPECT_EQ(label->getVerticalAlignment(), engine::TextVAlignment::BOTTOM);
+    EXPECT_EQ(label->getDimensions(), engine::Size(100, 0));
+    EXPECT_FLOAT_EQ(label->getLineHeight(), 30);
+
+    auto* nine = root->getChildByName<engine::Scale9Sprite*>("nine");
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->getCapInsets(), engine::Rect(4, 4, 8, 8));
+    EXPECT_EQ(nine->getContentSize(), engine::Size(200, 60));
+    EXPECT_EQ(nine->getOriginalSize(), engine::Size(16, 16));
+
+    auto* flipped = root->getChildByName<engine::Sprite*>("flipped");
+    ASSERT_NE(flipped, nullptr);
+    EXPECT_TRUE(flipped->isFlippedX());
+    EXPECT_EQ(flipped->getContentSize(), engine::Size(16, 8));
+    EXPECT_EQ(flipped->getBlendFunc(), engine::BlendFunc::ADDITIVE);
+
+    auto* particles = root->getChildByName<engine::ParticleSystemQuad*>("particles");
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->getTotalParticles(), 30);
+    EXPECT_FLOAT_EQ(particles->getDuration(), engine::ParticleSystemQuad::DURATION_INFINITY);
+    EXPECT_FLOAT_EQ(particles->getLife(), 1.5f);
+    EXPECT_EQ(particles->getGravity(), engine::Vec2(0, -50));
+    EXPECT_FLOAT_EQ(particles->getStartColor().g, 0.5f);
+    EXPECT_EQ(particles->getEmitterMode(), engine::ParticleSystemQuad::Mode::RADIUS);
+    EXPECT_EQ(particles->getPositionType(), engine::ParticleSystemQuad::PositionType::GROUPED);
+    EXPECT_EQ(particles->getBlendFunc(), (engine::BlendFunc{770, 1}));
+    EXPECT_NE(particles->getTexture(), nullptr);
+    EXPECT_FALSE(particles->isActive());
+
+    auto* scroll = root->getChildByName<engine::ScrollView*>("scroll");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getContentSize(), engine::Size(300, 400));
+    EXPECT_EQ(scroll->getInnerContainerSize(), engine::Size(300, 900));
+    EXPECT_EQ(scroll->getDirection(), engine::ScrollView::Direction::VERTICAL);
+    EXPECT_FALSE(scroll->isBounceEnabled());
+    EXPECT_TRUE(scroll->isClippingEnabled());
+    ASSERT_NE(scroll->getInnerContainer(), nullptr);
+    EXPECT_NE(scroll->getInnerContainer()->getChildByTag(11), nullptr) << "children go into the container";
+
+    auto* clip = root->getChildByName<engine::ClippingNode*>("clip");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(clip->getStencil(), nullptr);
+    EXPECT_EQ(clip->getStencil()->getName(), "stencil");
+    EXPECT_FLOAT_EQ(clip->getAlphaThreshold(), 0.5f);
+    EXPECT_NE(clip->getChildByName("clipped"), nullptr);
 }
