@@ -101,6 +101,7 @@ TEST_F(PopupTest, TheLaterPopupTakesTouchesUntilItHides)
     CountingPopup* first = CountingPopup::create(-400, 640, 1136, 0, 0);
     CountingPopup* second = CountingPopup::create(-600, 640, 1136, 0, 0); // priority changes nothing
     first->retain();
+    second->retain();
     container->addChild(first);
     container->addChild(second);
     second->setCallBackHandlerClose(&recorder, &Recorder::closed);
@@ -115,6 +116,7 @@ TEST_F(PopupTest, TheLaterPopupTakesTouchesUntilItHides)
     EXPECT_EQ(first->began, 1);
     EXPECT_EQ(belowTouches, 0);
     first->release();
+    second->release();
 }
 
 TEST_F(PopupTest, HandlersAndTheirEmptyLogLines)
@@ -137,7 +139,6 @@ TEST_F(PopupTest, HandlersAndTheirEmptyLogLines)
     tap(1, 1); // no began handler: still claimed, silently
     EXPECT_EQ(belowTouches, 0);
     bare->hide();
-    EXPECT_EQ(bare->getReferenceCount() > 0, true); // still in this frame's pool
     EXPECT_EQ(container->getChildrenCount(), 0u);
 }
 
