@@ -230,16 +230,6 @@ void ControlButton::setEnabled(bool enabled)
     Control::setEnabled(enabled);
 }
 
-void ControlButton::setSelected(bool selected)
-{
-    Control::setSelected(selected);
-}
-
-void ControlButton::setHighlighted(bool highlighted)
-{
-    Control::setHighlighted(highlighted);
-}
-
 void ControlButton::zoom(bool pressed)
 {
     if (!_zoomOnTouchDown)

@@ -132,6 +132,13 @@ void EditBox::setContentSize(const Size& size)
         _label->setPosition(TEXT_PADDING, size.height / 2);
 }
 
+void EditBox::setVisible(bool visible)
+{
+    Node::setVisible(visible);
+    if (!visible)
+        detachWithIME();
+}
+
 void EditBox::setText(const std::string& text)
 {
     _text = joined(characters(text));

@@ -146,8 +146,14 @@ TEST_F(EditBoxTest, TappingAnotherBoxMovesTheFocus)
     EXPECT_EQ(recorder.calls, (Calls{"a.begin", "a.end", "b.begin"}));
 }
 
-TEST_F(EditBoxTest, LeavingTheStageOrBeingDisabledEndsEditing)
+TEST_F(EditBoxTest, LeavingTheStageHidingOrDisablingEndsEditing)
 {
+    EditBox* hidden = box("hidden");
+    hidden->attachWithIME();
+    hidden->setVisible(false);
+    EXPECT_FALSE(hidden->isEditing());
+    recorder.calls.clear();
+
     EditBox* b = box("name");
     b->attachWithIME();
     b->removeFromParent();

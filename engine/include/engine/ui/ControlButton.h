@@ -68,8 +68,6 @@ public:
     bool isPushed() const { return _isPushed; }
 
     void setEnabled(bool enabled) override;
-    void setSelected(bool selected) override;
-    void setHighlighted(bool highlighted) override;
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;

@@ -98,6 +98,8 @@ public:
     void onTouchEnded(Touch* touch, Event* event);
 
     void setContentSize(const Size& size) override;
+    // Hiding the box ends its editing.
+    void setVisible(bool visible) override;
     void onEnter() override;
     void onExit() override;
     std::string describe() const override;
