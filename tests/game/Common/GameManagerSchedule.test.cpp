@@ -1,5 +1,7 @@
 #include "game/Common/GameManagerFixture.h"
 
+#include "Common/SimFunc.h"
+
 #include <climits>
 
 namespace gametest {
@@ -688,6 +690,47 @@ TEST_F(GameManagerTest, AnAnswersReplyArrivesOverTime)
     EXPECT_EQ(data->getLimeAggregateNum(1, 2), 0);
     EXPECT_EQ(data->getLimeBatch(), 0);
     gm->resetCallBackTarget(&conversation);
+}
+
+// The same road on the sample content after a new game.
+TEST_F(GameManagerTest, FirstAnswerOnTheSampleContent)
+{
+    ScopedResourceRoot content(TEST_RESOURCES_DIR);
+    data->setPlayData();
+    gm->startLoadingData();
+    int unread = 0;
+    for (int r = 1; r <= 3; ++r)
+        unread += data->getLimeAggregateNumDef(r, 1);
+    ASSERT_GT(data->getLimeAggregateNumDef(1, 1), 0);
+    EXPECT_EQ(data->getLimeBatch(), unread);
+
+    gm->setNowViewType(5);
+    gm->setViewRelationId(1);
+    gm->offLimeBatch(1);
+    unread -= data->getLimeAggregateNumDef(1, 1);
+    EXPECT_EQ(data->getLimeBatch(), unread);
+    answer(1, 1, "AnswerGood", now());
+    const engine::VariantMap next = common::SimFunc::getLimeQuestionList(1, 2);
+    ASSERT_FALSE(next.empty());
+    const int status = next.count("QuestionStatus") ? next.at("QuestionStatus").asInt() : 1;
+    const int standby = next.count("QuestionStandbyTime") ? next.at("QuestionStandbyTime").asInt() : 0;
+    gm->createLimeCharaDateInMessageThread(1, 2, status, standby);
+    settle();
+    // The answered question's preview is the answer.
+    const engine::VariantMap first = common::SimFunc::getLimeQuestionList(1, 1);
+    ASSERT_TRUE(first.count("AnswerGood"));
+    EXPECT_EQ(data->getLimeAggregateText(1, 1), first.at("AnswerGood").asVariantMap().at("Text").asString());
+
+    gm->setViewRelationId(0);
+    gm->setNowViewType(3);
+    const int pushAt = data->getCharaQuestionPushTime(1, 2);
+    ASSERT_GT(pushAt, now());
+    while (now() <= pushAt)
+        tick();
+    EXPECT_EQ(data->getCharaQuestionNo(1), 2);
+    EXPECT_EQ(data->getCharaQuestionPushRead(1), 1);
+    EXPECT_EQ(data->getLimeAggregateText(1, 2), data->getLimeAggregateTextDef(1, 2));
+    EXPECT_EQ(data->getLimeBatch(), unread + data->getLimeAggregateNumDef(1, 2));
 }
 
 } // namespace
