@@ -8,8 +8,9 @@ namespace engine {
 
 AutoreleasePool& AutoreleasePool::getInstance()
 {
-    static AutoreleasePool pool;
-    return pool;
+    // Never destroyed: objects still waiting in it at exit stay reachable, not leaked.
+    static AutoreleasePool* pool = new AutoreleasePool;
+    return *pool;
 }
 
 void AutoreleasePool::addObject(Ref* object)
