@@ -10,6 +10,7 @@
 namespace engine {
 class Label;
 class Node;
+class ParticleSystemQuad;
 class Sprite;
 } // namespace engine
 
@@ -62,6 +63,10 @@ public:
     static void changeImage(engine::Sprite* sprite, const std::string& name, bool fromFrameCache);
     // Opacity cascading on for the node and every descendant.
     static void setCascadeOpacity(engine::Node* node);
+    // A new smoke effect, running: soft white puffs rising from around the emitter's position
+    // and moving with it, at scale 2 and speed 40 points per second. Autoreleased; null (one
+    // log line) when the emitter cannot be made. The puff picture is kept in the texture cache.
+    static engine::ParticleSystemQuad* getParticleSmoke();
     // Gives each child of the node (control buttons) the icon of a random app of "apps.plist"
     // not in `taken`, as its normal and highlighted background ("icons/%02d.png"), and the
     // app's number as its tag; each number is used once. Children left when no free app

@@ -2,10 +2,12 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/ParticleSystemQuad.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/ControlButton.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +127,39 @@ TEST_F(CommFuncNodesTest, RandomAppsAreDistinctAndLeaveOutTheTakenOnes)
     }
 }
 
+// Seeded with the time, five draws thrown away, then x = int(N u + 1) per child in child order,
+// drawn again while x is taken.
+TEST_F(CommFuncNodesTest, RandomAppsFollowTheTimeSeededDraws)
+{
+    constexpr int kApps = 3;
+    for (std::int64_t seed : {5, 77, 901, 4242, 31337, 86400, 1709812800, 1767225600}) {
+        engine::Random::srand48(static_cast<long>(seed));
+        for (int i = 0; i < 5; ++i)
+            engine::Random::lrand48();
+        std::vector<int> taken{2};
+        std::vector<int> expected;
+        for (int child = 0; child < 2; ++child) {
+            int x = 0;
+            do {
+                const float u = static_cast<float>(engine::Random::lrand48()) * (1.0f / 2147483648.0f);
+                x = static_cast<int>(kApps * u + 1.0f);
+            } while (std::find(taken.begin(), taken.end(), x) != taken.end());
+            taken.push_back(x);
+            expected.push_back(x);
+        }
+
+        clock->set(seed);
+        engine::RefPtr<engine::Node> node(engine::Node::create());
+        for (int i = 0; i < 2; ++i)
+            node->addChild(engine::ControlButton::create());
+        CommFunc::setRandomApp(node.get(), 2);
+        std::vector<int> tags;
+        for (engine::Node* child : node->getChildren())
+            tags.push_back(child->getTag());
+        EXPECT_EQ(tags, expected) << "seed " << seed;
+    }
+}
+
 // More buttons than free apps: the free ones are handed out and the call returns.
 TEST_F(CommFuncNodesTest, RandomAppsStopWhenNoneIsLeft)
 {
@@ -143,6 +179,44 @@ TEST_F(CommFuncNodesTest, RandomAppsStopWhenNoneIsLeft)
 
     gametest::ScopedResourceRoot none{TEST_FIXTURES_DIR "/state/none"};
     CommFunc::setRandomApp(node.get(), 0);
+}
+
+TEST_F(CommFuncNodesTest, SmokeRisesGroupedInWhite)
+{
+    using engine::ParticleSystemQuad;
+    engine::RefPtr<ParticleSystemQuad> smoke(CommFunc::getParticleSmoke());
+    ASSERT_NE(smoke.get(), nullptr);
+    EXPECT_EQ(smoke->getPositionType(), ParticleSystemQuad::PositionType::GROUPED);
+    for (const ParticleSystemQuad::ColorF& c : {smoke->getStartColor(), smoke->getEndColor()}) {
+        EXPECT_FLOAT_EQ(c.r, 255.0f);
+        EXPECT_FLOAT_EQ(c.g, 255.0f);
+        EXPECT_FLOAT_EQ(c.b, 255.0f);
+        EXPECT_FLOAT_EQ(c.a, 255.0f);
+    }
+    EXPECT_FLOAT_EQ(smoke->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(smoke->getScaleY(), 2.0f);
+    EXPECT_FLOAT_EQ(smoke->getSpeed(), 40.0f);
+    EXPECT_NE(smoke->getTexture(), nullptr);
+    EXPECT_TRUE(smoke->isActive());
+
+    // It keeps emitting; its puffs are white and rise.
+    for (int i = 0; i < 60; ++i)
+        smoke->update(1.0f / 30.0f);
+    ASSERT_GT(smoke->getParticleCount(), 0);
+    const std::vector<ParticleSystemQuad::Particle> before = smoke->getParticles();
+    float rise = 0;
+    for (const ParticleSystemQuad::Particle& p : before) {
+        EXPECT_FLOAT_EQ(p.color.r, 1.0f);
+        EXPECT_FLOAT_EQ(p.color.a, 1.0f);
+        rise += p.pos.y;
+    }
+    EXPECT_GT(rise / static_cast<float>(before.size()), 0.0f);
+
+    // Each call makes an emitter of its own; the puff picture is shared.
+    engine::RefPtr<ParticleSystemQuad> other(CommFunc::getParticleSmoke());
+    EXPECT_NE(other.get(), smoke.get());
+    EXPECT_EQ(other->getTexture(), smoke->getTexture());
+    EXPECT_EQ(other->getParticleCount(), 0);
 }
 
 } // namespace

@@ -286,25 +286,41 @@ TEST_F(DataManagerKeyTest, StaminaItemCounts)
     }
 }
 
+// Both reward flags: with true, the analytics event goes out before the flag is stored; with
+// false, no event.
 TEST_F(DataManagerKeyTest, QuestRewardSendsItsEventBeforeTheFlagIsWritten)
 {
+    struct Flag {
+        const char* key;
+        std::function<void(bool)> set;
+        std::function<bool()> get;
+    };
+    const std::vector<Flag> flags = {
+        {"sim_quest_item_received_SNS_SHARE_2", [&](bool f) { data->setQuestItemReceived("SNS_SHARE_2", f); },
+         [&] { return data->isQuestItemReceived("SNS_SHARE_2"); }},
+        {"simQuestReceivedItem_SNS_SHARE_2", [&](bool f) { data->setQuestReceivedItem("SNS_SHARE_2", f); },
+         [&] { return data->getQuestReceivedItem("SNS_SHARE_2"); }},
+    };
     const char* signature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
-    std::vector<std::string> seen;
-    engine::JavaBridge::getInstance().registerStaticMethod(
-        GameSettings::kMainActivityClass, "trackEvent", signature, [&](const engine::JavaBridge::Arguments& args) {
-            for (const auto& a : args)
-                seen.push_back(std::get<std::string>(a));
-            seen.push_back(data->isQuestItemReceived("SNS_SHARE_2") ? "written" : "not yet");
-        });
+    for (const Flag& flag : flags) {
+        SCOPED_TRACE(flag.key);
+        std::vector<std::string> seen;
+        engine::JavaBridge::getInstance().registerStaticMethod(
+            GameSettings::kMainActivityClass, "trackEvent", signature, [&](const engine::JavaBridge::Arguments& args) {
+                for (const auto& a : args)
+                    seen.push_back(std::get<std::string>(a));
+                seen.push_back(kv.hasKey(flag.key) ? "written" : "not yet");
+            });
 
-    data->setQuestItemReceived("SNS_SHARE_2", true);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Quest", "QuestPresentReceived", "SNS_SHARE_2", "not yet"}));
-    EXPECT_TRUE(data->isQuestItemReceived("SNS_SHARE_2"));
+        flag.set(true);
+        EXPECT_EQ(seen, (std::vector<std::string>{"Quest", "QuestPresentReceived", "SNS_SHARE_2", "not yet"}));
+        EXPECT_TRUE(flag.get());
 
-    seen.clear();
-    data->setQuestItemReceived("SNS_SHARE_2", false);
-    EXPECT_TRUE(seen.empty());
-    EXPECT_FALSE(data->isQuestItemReceived("SNS_SHARE_2"));
+        seen.clear();
+        flag.set(false);
+        EXPECT_TRUE(seen.empty());
+        EXPECT_FALSE(flag.get());
+    }
 }
 
 TEST_F(DataManagerKeyTest, CountersFromManyThreadsLoseNoStep)
