@@ -115,8 +115,8 @@ void GameManager::__limeCharaDateInMessage(int relationTag, int questionNo, int 
     long pushDraw = 0;
     long readDraw = 0;
     {
-        // Seed and draws in one piece, so that two workers never share a reseeded sequence.
-        std::lock_guard<std::mutex> lock(_randomMutex);
+        // Seed and draws in one piece, so that no other draw falls into the reseeded sequence.
+        engine::Random::Sequence sequence;
         engine::Random::srand48(static_cast<long>(nowSeconds()));
         for (int i = 0; i < 5; ++i)
             engine::Random::lrand48();
@@ -724,11 +724,7 @@ void GameManager::setLimeLocalNotification()
     if (texts.empty()) {
         engine::log("GameManager::setLimeLocalNotification: no unlocked character, no reminder");
     } else {
-        long draw = 0;
-        {
-            std::lock_guard<std::mutex> lock(_randomMutex);
-            draw = engine::Random::lrand48();
-        }
+        const long draw = engine::Random::lrand48();
         const float count = static_cast<float>(texts.size());
         std::size_t index = static_cast<std::size_t>(unitFromDraw(draw) * count);
         if (index >= texts.size())

@@ -245,7 +245,6 @@ private:
     std::mutex _listMutex;
     std::recursive_mutex _stateMutex;
     std::mutex _badgeMutex;
-    std::mutex _randomMutex;
     std::mutex _nativeAdsMutex;
 };
 

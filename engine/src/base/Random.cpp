@@ -13,7 +13,7 @@ constexpr std::uint64_t kMultiplier = 0x5DEECE66DULL;
 constexpr std::uint64_t kIncrement = 0xB;
 
 struct RandomState {
-    std::mutex mutex;
+    std::recursive_mutex mutex;
     // The C library's state before any srand48: the seed 0x1234ABCD330E.
     std::uint64_t x = 0x1234ABCD330EULL;
     std::function<std::uint32_t()> arc4;
@@ -45,14 +45,14 @@ std::uint32_t systemArc4()
 void Random::srand48(long seed)
 {
     auto& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
     s.x = ((static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)) << 16) | 0x330E) & kMask48;
 }
 
 long Random::lrand48()
 {
     auto& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
     s.x = step(s.x);
     return static_cast<long>(s.x >> 17);
 }
@@ -60,7 +60,7 @@ long Random::lrand48()
 double Random::drand48()
 {
     auto& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
     s.x = step(s.x);
     return static_cast<double>(s.x) / static_cast<double>(std::uint64_t(1) << 48);
 }
@@ -70,7 +70,7 @@ std::uint32_t Random::arc4random()
     std::function<std::uint32_t()> source;
     {
         auto& s = state();
-        std::lock_guard<std::mutex> lock(s.mutex);
+        std::lock_guard<std::recursive_mutex> lock(s.mutex);
         source = s.arc4;
     }
     return source ? source() : systemArc4();
@@ -79,14 +79,24 @@ std::uint32_t Random::arc4random()
 void Random::setArc4Source(std::function<std::uint32_t()> source)
 {
     auto& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
     s.arc4 = std::move(source);
+}
+
+Random::Sequence::Sequence()
+{
+    state().mutex.lock();
+}
+
+Random::Sequence::~Sequence()
+{
+    state().mutex.unlock();
 }
 
 std::uint64_t Random::state48()
 {
     auto& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
     return s.x;
 }
 

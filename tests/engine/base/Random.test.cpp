@@ -1,6 +1,8 @@
 #include "engine/base/Random.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <gtest/gtest.h>
 
 TEST(Random, Lrand48MatchesTheCLibrary)
@@ -26,4 +28,29 @@ TEST(Random, Arc4SourceCanBeScripted)
     for (int i = 0; i < 8 && !differs; ++i)
         differs = engine::Random::arc4random() != 42u + static_cast<std::uint32_t>(i);
     EXPECT_TRUE(differs);
+}
+
+TEST(Random, ASequenceKeepsOtherThreadsDrawsOut)
+{
+    // Each worker reseeds and draws inside a Sequence; another thread drawing all the while
+    // never lands inside one, so every worker sees the C library's sequence for its seed.
+    std::atomic<bool> stop{false};
+    std::thread noise([&] {
+        while (!stop)
+            engine::Random::lrand48();
+    });
+    for (int round = 0; round < 200; ++round) {
+        long got[3];
+        {
+            engine::Random::Sequence sequence;
+            engine::Random::srand48(round);
+            for (long& g : got)
+                g = engine::Random::lrand48();
+        }
+        ::srand48(round);
+        for (long g : got)
+            ASSERT_EQ(g, ::lrand48()) << "round " << round;
+    }
+    stop = true;
+    noise.join();
 }

@@ -20,6 +20,17 @@ public:
     static void setArc4Source(std::function<std::uint32_t()> source);
     // The generator's whole 48-bit state, for tests that compare sequences.
     static std::uint64_t state48();
+
+    // Holds the 48-bit generator for the calling thread while it lives, so that a seed and
+    // the draws after it form one sequence no other thread's draw falls into. The other
+    // calls nest inside it.
+    class Sequence {
+    public:
+        Sequence();
+        ~Sequence();
+        Sequence(const Sequence&) = delete;
+        Sequence& operator=(const Sequence&) = delete;
+    };
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     T* operator->() const { return _p; }
     T& operator*() const { return *_p; }
     explicit operator bool() const { return _p != nullptr; }
+    bool operator==(std::nullptr_t) const { return _p == nullptr; }
+    bool operator==(const RefPtr& o) const { return _p == o._p; }
     void reset() { RefPtr().swap(*this); }
     void swap(RefPtr& o) noexcept { std::swap(_p, o._p); }
 
