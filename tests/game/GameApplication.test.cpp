@@ -1,0 +1,115 @@
+#include "GameApplication.h"
+
+#include "Common/DataManager.h"
+#include "Common/GameSettings.h"
+#include "support/GameTestSupport.h"
+
+#include "engine/app/GLView.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+class GameApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Director::getInstance()->reset();
+        engine::AudioEngine::install(audio);
+        for (const char* name : {"showLocalNotification", "cancelLocalNotification"})
+            java.record(GameSettings::kMainActivityClass, name,
+                        std::string(name) == "showLocalNotification" ? "(Ljava/lang/String;II)V" : "(I)V");
+    }
+    void TearDown() override
+    {
+        gametest::settle();
+        engine::Director::getInstance()->reset();
+        engine::AudioEngine::install(nullptr);
+        engine::AutoreleasePool::getInstance().clear();
+    }
+
+    int count(const char* method) const
+    {
+        int n = 0;
+        for (const auto& c : java.calls())
+            n += c.name == method;
+        return n;
+    }
+
+    engine::ScopedManualClock clock{1767225600, 9 * 3600};
+    gametest::ScopedStore store;
+    gametest::ScopedResourceRoot root{TEST_RESOURCES_DIR};
+    gametest::JavaRecorder java;
+    std::shared_ptr<engine::RecordingAudioEngine> audio = std::make_shared<engine::RecordingAudioEngine>();
+    GameApplication app;
+};
+
+} // namespace
+
+TEST_F(GameApplicationTest, LaunchSetsTheViewTheDesignAndTheFirstScene)
+{
+    engine::LogCapture log;
+    auto* director = engine::Director::getInstance();
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_NE(director->getOpenGLView(), nullptr);
+    EXPECT_EQ(director->getOpenGLView()->getViewName(), "My Game");
+    EXPECT_TRUE(log.contains("getWinSize:[640.000000]x[1136.000000]"));
+    EXPECT_FLOAT_EQ(common::DataManager::getInstance()->getDeviceDefaultHeight(), 1136.0f);
+    EXPECT_EQ(director->getOpenGLView()->getResolutionPolicy(), engine::ResolutionPolicy::FIXED_WIDTH);
+    EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 1.0f);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
+    director->mainLoop(0);
+    EXPECT_NE(director->getRunningScene(), nullptr);
+}
+
+TEST_F(GameApplicationTest, LaunchKeepsAViewTheHostMadeAndScalesFromItsWidth)
+{
+    auto* director = engine::Director::getInstance();
+    director->setOpenGLView(engine::GLView::createWithRect("host", engine::Rect(0, 0, 1080, 1920)));
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(director->getOpenGLView()->getViewName(), "host");
+    EXPECT_FLOAT_EQ(common::DataManager::getInstance()->getDeviceDefaultHeight(), 1920.0f);
+    EXPECT_FLOAT_EQ(director->getWinSize().width, 640.0f);
+    EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 1.0f);
+}
+
+TEST_F(GameApplicationTest, BackgroundBeforeTheFirstRunDataSchedulesNothing)
+{
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    audio->clearCalls();
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(common::DataManager::getInstance()->getBackgroundTime(), 1767225600);
+    EXPECT_EQ(count("showLocalNotification"), 0);
+    EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
+    EXPECT_EQ(audio->calls(), std::vector<std::string>{"pauseBackgroundMusic"});
+
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    EXPECT_EQ(count("cancelLocalNotification"), 0);
+    EXPECT_EQ(audio->calls().back(), "resumeBackgroundMusic");
+}
+
+TEST_F(GameApplicationTest, BackgroundWithAGameInProgressSchedulesAndForegroundCancels)
+{
+    auto* data = common::DataManager::getInstance();
+    data->setPlayData();
+    data->setPlayFlag();
+    data->setEnableLimePush(false);
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+
+    app.applicationDidEnterBackground();
+    gametest::settle();
+    EXPECT_EQ(count("showLocalNotification"), 1); // the 21:00 reminder only: messenger notifications off
+    app.applicationWillEnterForeground();
+    gametest::settle();
+    EXPECT_GE(count("cancelLocalNotification"), 1);
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+}
