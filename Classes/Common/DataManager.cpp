@@ -122,14 +122,24 @@ bool DataManager::init()
         _store->setStringForKey(key(pattern, c, q), value);                                        \
         _store->flush();                                                                           \
     }
-#define DM_QUEST_BOOL(getter, setter, pattern)                                                     \
+// With `rewarded`, a true flag first sends the quest-reward analytics event.
+#define DM_QUEST_BOOL(getter, setter, pattern, rewarded)                                           \
     bool DataManager::getter(const char* questKey)                                                 \
     {                                                                                              \
         return _store->getBoolForKey(key(pattern, text(questKey)), false);                         \
     }                                                                                              \
     void DataManager::setter(const char* questKey, bool flag)                                      \
     {                                                                                              \
+        if ((rewarded) && flag)                                                                    \
+            Ext::GoogleAnalytics::trackEvent("Quest", "QuestPresentReceived", text(questKey), 0);  \
         _store->setBoolForKey(key(pattern, text(questKey)), flag);                                 \
+        _store->flush();                                                                           \
+    }
+#define DM_CHARA_TRUE(getter, setter, pattern)                                                     \
+    bool DataManager::getter(int c) { return _store->getBoolForKey(key(pattern, c), false); }      \
+    void DataManager::setter(int c)                                                                \
+    {                                                                                              \
+        _store->setBoolForKey(key(pattern, c), true);                                              \
         _store->flush();                                                                           \
     }
 
@@ -224,27 +234,8 @@ void DataManager::useItemStaminaAppear(int count)
     __setItemStamina(isItemStaminaAppear() - count);
 }
 
-bool DataManager::isItemCharaOpenChoice(int c)
-{
-    return _store->getBoolForKey(key("simItemCharaOpenChoice%02d", c), false);
-}
-
-void DataManager::setItemCharaOpenChoice(int c)
-{
-    _store->setBoolForKey(key("simItemCharaOpenChoice%02d", c), true);
-    _store->flush();
-}
-
-bool DataManager::isItemUseCharaOpenChoice(int c)
-{
-    return _store->getBoolForKey(key("simItemUseCharaOpenChoice%02d", c), false);
-}
-
-void DataManager::setItemUseCharaOpenChoice(int c)
-{
-    _store->setBoolForKey(key("simItemUseCharaOpenChoice%02d", c), true);
-    _store->flush();
-}
+DM_CHARA_TRUE(isItemCharaOpenChoice, setItemCharaOpenChoice, "simItemCharaOpenChoice%02d")
+DM_CHARA_TRUE(isItemUseCharaOpenChoice, setItemUseCharaOpenChoice, "simItemUseCharaOpenChoice%02d")
 
 // Per character
 
@@ -291,35 +282,11 @@ void DataManager::setLimeAggregateFlag(int c, int q, bool flag)
 
 // Quests, daily and one-off marks, help pages
 
-DM_QUEST_BOOL(getBatchList, setBatchList, "sim_batch_%s")
+DM_QUEST_BOOL(getBatchList, setBatchList, "sim_batch_%s", false)
+DM_QUEST_BOOL(isQuestItemReceived, setQuestItemReceived, "sim_quest_item_received_%s", true)
+DM_QUEST_BOOL(getQuestReceivedItem, setQuestReceivedItem, "simQuestReceivedItem_%s", true)
 DM_BOOL(receivedReservationPrivilege, setReceivedReservationPrivilege, "simReservation", false)
 DM_CHARA_BOOL(getHelpFirstViewList, setHelpFirstViewList, "simHelpFirstViewList%02d")
-
-bool DataManager::isQuestItemReceived(const char* questKey)
-{
-    return _store->getBoolForKey(key("sim_quest_item_received_%s", text(questKey)), false);
-}
-
-void DataManager::setQuestItemReceived(const char* questKey, bool flag)
-{
-    if (flag)
-        Ext::GoogleAnalytics::trackEvent("Quest", "QuestPresentReceived", text(questKey), 0);
-    _store->setBoolForKey(key("sim_quest_item_received_%s", text(questKey)), flag);
-    _store->flush();
-}
-
-bool DataManager::getQuestReceivedItem(const char* questKey)
-{
-    return _store->getBoolForKey(key("simQuestReceivedItem_%s", text(questKey)), false);
-}
-
-void DataManager::setQuestReceivedItem(const char* questKey, bool flag)
-{
-    if (flag)
-        Ext::GoogleAnalytics::trackEvent("Quest", "QuestPresentReceived", text(questKey), 0);
-    _store->setBoolForKey(key("simQuestReceivedItem_%s", text(questKey)), flag);
-    _store->flush();
-}
 
 bool DataManager::isGrantDailyBonus()
 {
