@@ -7,6 +7,7 @@
 
 namespace engine {
 class KeyValueStore;
+class SpriteFrame;
 }
 
 namespace common {
@@ -202,6 +203,14 @@ public:
     void setTotalViewBadEnd();
     int getTotalSNSPosting();
     void setTotalSNSPosting();
+
+    // ---- Pictures by URL (main thread) ----
+
+    // The frame named url in the sprite-frame cache (not retained for the caller). When it is
+    // not there yet: null, and for a url that is not empty and has no ".gif" a download starts
+    // whose picture (PNG) is cached under the url as texture and frame when it arrives on the
+    // main thread. Every call while the frame is missing sends another request.
+    engine::SpriteFrame* getUrlSprite(const std::string& url);
 
     // ---- Kept for the interface; the game does not call them ----
 
