@@ -12,6 +12,8 @@ const Size Size::ZERO{0, 0};
 const Rect Rect::ZERO{0, 0, 0, 0};
 const Color3B Color3B::WHITE{255, 255, 255};
 const Color3B Color3B::BLACK{0, 0, 0};
+const Color3B Color3B::GRAY{166, 166, 166};
+const Color3B Color3B::RED{255, 0, 0};
 const Color4B Color4B::WHITE{255, 255, 255, 255};
 const Color4B Color4B::BLACK{0, 0, 0, 255};
 const AffineTransform AffineTransform::IDENTITY{};

@@ -57,6 +57,9 @@ struct Color3B {
     constexpr bool operator==(const Color3B& o) const { return r == o.r && g == o.g && b == o.b; }
     static const Color3B WHITE;
     static const Color3B BLACK;
+    // (166, 166, 166): the grey of disabled and pressed pictures.
+    static const Color3B GRAY;
+    static const Color3B RED;
 };
 
 struct Color4B {
