@@ -1,0 +1,96 @@
+#include "Common/DialogBase.h"
+#include "Common/DialogBaseCreator.h"
+#include "support/GameTestSupport.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/backend/SdlRenderer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/director/Director.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A screen holding a confirmation dialog with Chinese texts, drawn headless and compared with
+// the picture committed beside the fixtures. UPDATE_DIALOG_EXPECTED=1 writes the picture anew
+// (look at it before committing it).
+TEST(DialogScreenshot, MatchesTheExpectedPicture)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    gametest::ScopedStore store;
+    gametest::ScopedResourceRoot resources(TEST_RESOURCES_DIR "/");
+    auto* director = engine::Director::getInstance();
+    director->reset();
+    auto renderer = engine::SdlRenderer::createOffscreen(640, 1136, 640);
+    ASSERT_NE(renderer, nullptr);
+    director->setRenderer(renderer.get());
+    director->setClearColor(engine::Color4B(0, 0, 0, 255));
+
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(engine::Color4B(251, 227, 232, 255), 640, 1136));
+    engine::Layer* dialogs = engine::Layer::create();
+    scene->addChild(dialogs);
+    director->runWithScene(scene);
+    director->mainLoop(0);
+
+    common::DialogBase* dialog =
+        common::DialogBaseCreator::createSelectionLayer("确认", "要开始新的故事吗？\n之前的记录会保留。");
+    ASSERT_NE(dialog, nullptr);
+    dialogs->addChild(dialog);
+    director->mainLoop(0.25f); // the pop-in has ended
+    director->mainLoop(0);
+    ASSERT_NE(dialog->getTitleText(), nullptr);
+    ASSERT_NE(dialog->getCommentText(), nullptr);
+    EXPECT_TRUE(dialog->getTitleText()->missingCharacters().empty());
+    EXPECT_TRUE(dialog->getCommentText()->missingCharacters().empty());
+
+    engine::RefPtr<engine::Image> image(renderer->captureImage());
+    director->reset();
+    engine::AutoreleasePool::getInstance().clear();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    ASSERT_NE(image.get(), nullptr);
+
+    const std::string expectedPath = std::string(TEST_FIXTURES_DIR) + "/dialog/dialog_expected.png";
+    if (const char* update = std::getenv("UPDATE_DIALOG_EXPECTED"); update && std::string(update) == "1") {
+        ASSERT_TRUE(image->saveToFile(expectedPath));
+        GTEST_SKIP() << "wrote " << expectedPath;
+    }
+    engine::RefPtr<engine::Image> expected(new engine::Image);
+    expected->release();
+    ASSERT_TRUE(expected->initWithImageFile(expectedPath));
+    ASSERT_EQ(expected->getWidth(), image->getWidth());
+    ASSERT_EQ(expected->getHeight(), image->getHeight());
+    // Rasterisation may differ a little: at most 0.5% of the pixels may be off by more than
+    // 24 in a channel.
+    int off = 0;
+    const auto& a = image->getData();
+    const auto& b = expected->getData();
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (std::abs(int(a[i + k]) - int(b[i + k])) > 24) {
+                ++off;
+                break;
+            }
+        }
+    }
+    const int total = image->getWidth() * image->getHeight();
+    EXPECT_LE(off, total / 200) << off << " of " << total << " pixels differ; see " << expectedPath;
+    if (off > total / 200)
+        image->saveToFile((std::filesystem::temp_directory_path() / "dialog_actual.png").string());
+}
+
+} // namespace
