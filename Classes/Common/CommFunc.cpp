@@ -247,24 +247,32 @@ void CommFunc::setRandomApp(engine::Node* node, std::vector<int> taken)
     for (int n = 1; n <= apps; ++n)
         free += isTaken(n) ? 0 : 1;
 
-    engine::Random::srand48(static_cast<long>(getNowTime()));
-    for (int i = 0; i < 5; ++i)
-        engine::Random::lrand48();
-
-    for (engine::Node* child : node->getChildren()) {
-        if (free == 0) {
-            engine::log("CommFunc::setRandomApp: no free app left for %zu buttons", node->getChildrenCount());
-            return;
+    // The seed and every draw after it are one sequence: no other thread's draw falls into it.
+    std::vector<int> picks;
+    {
+        engine::Random::Sequence sequence;
+        engine::Random::srand48(static_cast<long>(getNowTime()));
+        for (int i = 0; i < 5; ++i)
+            engine::Random::lrand48();
+        for (std::size_t i = 0; i < node->getChildrenCount() && free > 0; ++i, --free) {
+            // A draw of exactly 1.0 would name app N + 1, which does not exist: it is drawn again.
+            int x = 0;
+            do {
+                const float u = static_cast<float>(engine::Random::lrand48()) * (1.0f / 2147483648.0f);
+                x = static_cast<int>(static_cast<float>(apps) * u + 1.0f);
+            } while (x > apps || isTaken(x));
+            taken.push_back(x);
+            picks.push_back(x);
         }
-        // A draw of exactly 1.0 would name app N + 1, which does not exist: it is drawn again.
-        int x = 0;
-        do {
-            const float u = static_cast<float>(engine::Random::lrand48()) * (1.0f / 2147483648.0f);
-            x = static_cast<int>(static_cast<float>(apps) * u + 1.0f);
-        } while (x < 1 || x > apps || isTaken(x));
-        taken.push_back(x);
-        --free;
+    }
+    if (picks.size() < node->getChildrenCount())
+        engine::log("CommFunc::setRandomApp: no free app left for %zu buttons", node->getChildrenCount());
 
+    std::size_t i = 0;
+    for (engine::Node* child : node->getChildren()) {
+        if (i == picks.size())
+            break;
+        const int x = picks[i++];
         char frameName[32];
         std::snprintf(frameName, sizeof frameName, "icons/%02d.png", x);
         if (auto* button = dynamic_cast<engine::ControlButton*>(child)) {

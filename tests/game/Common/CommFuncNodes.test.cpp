@@ -17,8 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -128,16 +130,18 @@ TEST_F(CommFuncNodesTest, RandomAppsAreDistinctAndLeaveOutTheTakenOnes)
 }
 
 // Seeded with the time, five draws thrown away, then x = int(N u + 1) per child in child order,
-// drawn again while x is taken.
-TEST_F(CommFuncNodesTest, RandomAppsFollowTheTimeSeededDraws)
-{
-    constexpr int kApps = 3;
-    for (std::int64_t seed : {5, 77, 901, 4242, 31337, 86400, 1709812800, 1767225600}) {
+// drawn again while x is taken; draws of other threads never fall into that sequence.
+class RandomAppDrawsTest : public CommFuncNodesTest {
+protected:
+    static constexpr int kApps = 3;
+
+    static std::vector<int> expectedTags(std::int64_t seed)
+    {
         engine::Random::srand48(static_cast<long>(seed));
         for (int i = 0; i < 5; ++i)
             engine::Random::lrand48();
         std::vector<int> taken{2};
-        std::vector<int> expected;
+        std::vector<int> tags;
         for (int child = 0; child < 2; ++child) {
             int x = 0;
             do {
@@ -145,9 +149,13 @@ TEST_F(CommFuncNodesTest, RandomAppsFollowTheTimeSeededDraws)
                 x = static_cast<int>(kApps * u + 1.0f);
             } while (std::find(taken.begin(), taken.end(), x) != taken.end());
             taken.push_back(x);
-            expected.push_back(x);
+            tags.push_back(x);
         }
+        return tags;
+    }
 
+    std::vector<int> drawnTags(std::int64_t seed)
+    {
         clock->set(seed);
         engine::RefPtr<engine::Node> node(engine::Node::create());
         for (int i = 0; i < 2; ++i)
@@ -156,8 +164,32 @@ TEST_F(CommFuncNodesTest, RandomAppsFollowTheTimeSeededDraws)
         std::vector<int> tags;
         for (engine::Node* child : node->getChildren())
             tags.push_back(child->getTag());
-        EXPECT_EQ(tags, expected) << "seed " << seed;
+        return tags;
     }
+};
+
+TEST_F(RandomAppDrawsTest, FollowTheTimeSeededDraws)
+{
+    for (std::int64_t seed : {5, 77, 901, 4242, 31337, 86400, 1709812800, 1767225600})
+        EXPECT_EQ(drawnTags(seed), expectedTags(seed)) << "seed " << seed;
+}
+
+TEST_F(RandomAppDrawsTest, OtherThreadsDrawingMeanwhileChangeNothing)
+{
+    std::vector<std::vector<int>> expected;
+    for (std::int64_t seed = 1; seed <= 200; ++seed)
+        expected.push_back(expectedTags(seed));
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        while (!done)
+            engine::Random::lrand48();
+    });
+    int differing = 0;
+    for (std::int64_t seed = 1; seed <= 200; ++seed)
+        differing += drawnTags(seed) != expected[static_cast<std::size_t>(seed - 1)] ? 1 : 0;
+    done = true;
+    other.join();
+    EXPECT_EQ(differing, 0);
 }
 
 // More buttons than free apps: the free ones are handed out and the call returns.
