@@ -41,10 +41,8 @@ Texture2D* TextureCache::addImage(const std::string& path)
         return it->second.get();
     RefPtr<Image> image(new Image());
     image->release();
-    if (!image->initWithImageFile(key)) {
-        log("TextureCache: cannot load \"%s\"", path.c_str());
-        return nullptr;
-    }
+    if (!image->initWithImageFile(key))
+        return nullptr; // the image has said why
     RefPtr<Texture2D> texture(new Texture2D());
     texture->release();
     if (!texture->initWithImage(image.get()))
@@ -73,10 +71,10 @@ void TextureCache::addImageAsync(const std::string& path, Callback callback)
     if (started)
         return;
     auto async = _async;
-    WorkerThreads::start([this, async, key, path]() {
+    WorkerThreads::start([this, async, key]() {
         auto* image = new Image();
         bool ok = image->initWithImageFile(key);
-        Scheduler::getMain()->runOnMainThread([this, async, key, path, image, ok]() {
+        Scheduler::getMain()->runOnMainThread([this, async, key, image, ok]() {
             RefPtr<Texture2D> texture;
             if (ok) {
                 auto existing = _textures.find(key);
@@ -92,8 +90,6 @@ void TextureCache::addImageAsync(const std::string& path, Callback callback)
                 }
             }
             image->release();
-            if (!texture)
-                log("TextureCache: cannot load \"%s\" asynchronously", path.c_str());
             std::vector<Callback> callbacks;
             if (auto it = async->pending.find(key); it != async->pending.end()) {
                 callbacks = std::move(it->second);

@@ -124,13 +124,14 @@ Image::Image() = default;
 
 bool Image::initWithImageFile(const std::string& path)
 {
+    _width = _height = 0;
+    _data.clear();
     auto data = FileUtils::getInstance().getDataFromFile(path);
-    if (!data) {
-        log("Image: cannot read \"%s\"", path.c_str());
-        return false;
-    }
-    if (!initWithImageData(data->data(), data->size())) {
-        log("Image: cannot decode \"%s\"", path.c_str());
+    if (!data)
+        return false; // FileUtils has said why
+    std::string reason;
+    if (!decode(data->data(), data->size(), reason)) {
+        log("Image: cannot decode \"%s\": %s", path.c_str(), reason.c_str());
         return false;
     }
     return true;
@@ -138,18 +139,28 @@ bool Image::initWithImageFile(const std::string& path)
 
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t size)
 {
+    std::string reason;
+    if (!decode(data, size, reason)) {
+        log("Image: cannot decode %zu bytes: %s", size, reason.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Image::decode(const std::uint8_t* data, std::size_t size, std::string& reason)
+{
     _width = _height = 0;
     _data.clear();
     if (!data || size == 0) {
-        log("Image: no data");
+        reason = "no data";
         return false;
     }
     if (size > MAX_ENCODED_BYTES) {
-        log("Image: %zu bytes is over the limit of %zu", size, MAX_ENCODED_BYTES);
+        reason = "over the limit of " + std::to_string(MAX_ENCODED_BYTES) + " bytes";
         return false;
     }
     if (!isPng(data, size)) {
-        log("Image: data is no PNG (%zu bytes)", size);
+        reason = "no PNG";
         return false;
     }
     std::vector<std::uint8_t> rgba;
@@ -157,7 +168,7 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t size)
     int h = 0;
     std::string error;
     if (!decodePng(data, size, rgba, w, h, error) || w <= 0 || h <= 0) {
-        log("Image: broken PNG (%s)", error.empty() ? "empty picture" : error.c_str());
+        reason = "broken PNG (" + (error.empty() ? std::string("empty picture") : error) + ")";
         return false;
     }
     _width = w;

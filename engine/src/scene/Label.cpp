@@ -119,7 +119,6 @@ Label* Label::createWithBMFont(const std::string& bmfontPath, const std::string&
     label->_hAlignment = hAlignment;
     label->_maxLineWidth = float(maxLineWidth > 0 ? maxLineWidth : 0);
     label->setString(text);
-    label->updateLayout();
     label->autorelease();
     return label;
 }
@@ -138,7 +137,6 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
         return nullptr;
     }
     label->setString(text);
-    label->updateLayout();
     label->autorelease();
     return label;
 }

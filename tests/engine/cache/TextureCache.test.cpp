@@ -52,7 +52,8 @@ TEST_F(TextureCacheTest, AMissingOrBrokenFileAddsNothing)
     EXPECT_EQ(cache()->addImage(fixture("nothing-here.png")), nullptr);
     EXPECT_EQ(cache()->addImage(fixture("sheet.plist")), nullptr);
     EXPECT_EQ(cache()->getTextureCount(), 0u);
-    EXPECT_FALSE(logs.lines().empty());
+    EXPECT_EQ(logs.count("nothing-here.png"), 1u);
+    EXPECT_EQ(logs.count("sheet.plist"), 1u);
 }
 
 TEST_F(TextureCacheTest, DownloadedBytesAreDecodedOrDropped)
@@ -134,7 +135,7 @@ TEST_F(TextureCacheTest, FailedAsyncLoadCallsBackWithNull)
     EXPECT_TRUE(called);
     EXPECT_EQ(received, nullptr);
     EXPECT_EQ(cache()->getTextureCount(), 0u);
-    EXPECT_TRUE(logs.contains("asynchronously"));
+    EXPECT_EQ(logs.count("missing.png"), 1u);
 }
 
 TEST_F(TextureCacheTest, UnboundAsyncLoadStillFillsTheCache)

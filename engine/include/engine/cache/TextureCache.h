@@ -25,8 +25,8 @@ public:
     // file is missing or is no PNG.
     Texture2D* addImage(const std::string& path);
     // Decodes on a worker and calls back on the main thread, during a later
-    // Scheduler::getMain()->update(): with the texture, or with null (and a log line) when
-    // the load failed. A path already cached calls back the same way, with its texture.
+    // Scheduler::getMain()->update(): with the texture, or with null when the load failed
+    // (the worker logs one line). A path already cached calls back the same way, with its texture.
     void addImageAsync(const std::string& path, Callback callback);
     // Drops the callbacks of pending loads of that path (the loads still fill the cache).
     void unbindImageAsync(const std::string& path);

@@ -22,8 +22,8 @@ public:
     static Image* create();
     Image();
 
-    // Reads and decodes an asset or absolute file. False and one log line on failure
-    // (the image is then left empty).
+    // Reads and decodes an asset or absolute file. False and one log line (with the path) on
+    // failure; the image is then left empty.
     bool initWithImageFile(const std::string& path);
     // Decodes PNG bytes. False and one log line when the bytes are too many, are no PNG,
     // are broken or give a picture over the limits above.
@@ -49,6 +49,9 @@ public:
     static bool isPng(const std::uint8_t* data, std::size_t size);
 
 private:
+    // Decodes without logging; reason says why it failed.
+    bool decode(const std::uint8_t* data, std::size_t size, std::string& reason);
+
     int _width = 0;
     int _height = 0;
     std::vector<std::uint8_t> _data;
