@@ -12,18 +12,15 @@
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/ParticleSystemQuad.h"
+#include "engine/scene/ParticleSmoke.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Scale9Sprite.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -56,30 +53,6 @@ std::string clockText(std::int64_t unixTime)
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
     return buffer;
-}
-
-// A soft round puff: white, opaque in the middle and fading to nothing at the rim.
-engine::Texture2D* smokePuff()
-{
-    constexpr const char* kKey = "CommFunc/smokePuff";
-    constexpr int kSide = 32;
-    engine::TextureCache* cache = engine::TextureCache::getInstance();
-    if (engine::Texture2D* texture = cache->getTextureForKey(kKey))
-        return texture;
-    std::vector<std::uint8_t> pixels(kSide * kSide * 4, 255);
-    const float centre = (kSide - 1) / 2.0f;
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
-            const float d = std::hypot(static_cast<float>(x) - centre, static_cast<float>(y) - centre) / (kSide / 2.0f);
-            const float fade = std::max(0.0f, 1.0f - d);
-            pixels[static_cast<std::size_t>((y * kSide + x) * 4 + 3)] =
-                static_cast<std::uint8_t>(std::lround(fade * fade * 255.0f));
-        }
-    }
-    engine::Image* image = engine::Image::create();
-    if (!image || !image->initWithRawData(std::move(pixels), kSide, kSide))
-        return nullptr;
-    return cache->addImage(image, kKey);
 }
 
 } // namespace
@@ -195,35 +168,15 @@ void CommFunc::setCascadeOpacity(engine::Node* node)
         setCascadeOpacity(child);
 }
 
-engine::ParticleSystemQuad* CommFunc::getParticleSmoke()
+engine::ParticleSmoke* CommFunc::getParticleSmoke()
 {
-    using engine::ParticleSystemQuad;
-    constexpr int kParticles = 120;
-    constexpr float kLife = 3.5f;
-    ParticleSystemQuad* smoke = ParticleSystemQuad::createWithTotalParticles(kParticles);
+    engine::ParticleSmoke* smoke = engine::ParticleSmoke::create();
     if (!smoke) {
-        engine::log("CommFunc::getParticleSmoke: no particle system");
+        engine::log("CommFunc::getParticleSmoke: no smoke emitter");
         return nullptr;
     }
-    // Smoke: slow puffs rising from a short line, swelling as they go.
-    smoke->setTexture(smokePuff());
-    smoke->setDuration(ParticleSystemQuad::DURATION_INFINITY);
-    smoke->setEmitterMode(ParticleSystemQuad::Mode::GRAVITY);
-    smoke->setGravity(engine::Vec2::ZERO);
-    smoke->setAngle(90.0f);
-    smoke->setAngleVar(8.0f);
-    smoke->setSpeedVar(12.0f);
-    smoke->setPosVar(engine::Vec2(16.0f, 0.0f));
-    smoke->setLife(kLife);
-    smoke->setLifeVar(1.0f);
-    smoke->setStartSize(40.0f);
-    smoke->setStartSizeVar(10.0f);
-    smoke->setEndSize(72.0f);
-    smoke->setEndSizeVar(12.0f);
-    smoke->setEmissionRate(static_cast<float>(kParticles) / kLife);
-
-    smoke->setPositionType(ParticleSystemQuad::PositionType::GROUPED);
-    // Colour components above 1 stand for full white.
+    smoke->setPositionType(engine::ParticleSystemQuad::PositionType::GROUPED);
+    // Colour components above 1 count as 1: the puffs stay white and opaque.
     smoke->setStartColor({255.0f, 255.0f, 255.0f, 255.0f});
     smoke->setEndColor({255.0f, 255.0f, 255.0f, 255.0f});
     smoke->setScale(2.0f);

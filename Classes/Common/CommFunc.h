@@ -10,7 +10,7 @@
 namespace engine {
 class Label;
 class Node;
-class ParticleSystemQuad;
+class ParticleSmoke;
 class Sprite;
 } // namespace engine
 
@@ -63,10 +63,10 @@ public:
     static void changeImage(engine::Sprite* sprite, const std::string& name, bool fromFrameCache);
     // Opacity cascading on for the node and every descendant.
     static void setCascadeOpacity(engine::Node* node);
-    // A new smoke effect, running: soft white puffs rising from around the emitter's position
-    // and moving with it, at scale 2 and speed 40 points per second. Autoreleased; null (one
-    // log line) when the emitter cannot be made. The puff picture is kept in the texture cache.
-    static engine::ParticleSystemQuad* getParticleSmoke();
+    // A new engine smoke emitter, running, in the game's form: white puffs that move with the
+    // emitter, at scale 2 and a speed of 40 points per second. Autoreleased; null (one log
+    // line) when it cannot be made.
+    static engine::ParticleSmoke* getParticleSmoke();
     // Gives each child of the node (control buttons) the icon of a random app of "apps.plist"
     // not in `taken`, as its normal and highlighted background ("icons/%02d.png"), and the
     // app's number as its tag; each number is used once. Children left when no free app

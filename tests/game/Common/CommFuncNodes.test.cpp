@@ -7,7 +7,7 @@
 #include "engine/cache/TextureCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/ParticleSystemQuad.h"
+#include "engine/scene/ParticleSmoke.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/ui/ControlButton.h"
@@ -228,7 +228,7 @@ TEST_F(CommFuncNodesTest, SmokeRisesGroupedInWhite)
     EXPECT_FLOAT_EQ(smoke->getScaleX(), 2.0f);
     EXPECT_FLOAT_EQ(smoke->getScaleY(), 2.0f);
     EXPECT_FLOAT_EQ(smoke->getSpeed(), 40.0f);
-    EXPECT_NE(smoke->getTexture(), nullptr);
+    EXPECT_EQ(smoke->getTexture(), engine::ParticleSmoke::getPuffTexture());
     EXPECT_TRUE(smoke->isActive());
 
     // It keeps emitting; its puffs are white and rise.
@@ -244,10 +244,9 @@ TEST_F(CommFuncNodesTest, SmokeRisesGroupedInWhite)
     }
     EXPECT_GT(rise / static_cast<float>(before.size()), 0.0f);
 
-    // Each call makes an emitter of its own; the puff picture is shared.
+    // Each call makes an emitter of its own.
     engine::RefPtr<ParticleSystemQuad> other(CommFunc::getParticleSmoke());
     EXPECT_NE(other.get(), smoke.get());
-    EXPECT_EQ(other->getTexture(), smoke->getTexture());
     EXPECT_EQ(other->getParticleCount(), 0);
 }
 
