@@ -20,14 +20,31 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
 
-// A screen holding a confirmation dialog with Chinese texts, drawn headless and compared with
-// the picture committed beside the fixtures. UPDATE_DIALOG_EXPECTED=1 writes the picture anew
-// (look at it before committing it).
-TEST(DialogScreenshot, MatchesTheExpectedPicture)
+struct Shot {
+    const char* name;
+    std::function<common::DialogBase*(const std::string&, const std::string&)> create;
+    const char* title;
+    const char* comment;
+    const char* expected;
+};
+
+void PrintTo(const Shot& shot, std::ostream* os)
+{
+    *os << shot.name;
+}
+
+class DialogScreenshot : public ::testing::TestWithParam<Shot> {};
+
+// A screen holding a standard dialog with Chinese texts, drawn headless and compared with the
+// picture committed beside the fixtures. UPDATE_DIALOG_EXPECTED=1 writes the pictures anew
+// (look at them before committing them).
+TEST_P(DialogScreenshot, MatchesTheExpectedPicture)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     gametest::ScopedStore store;
@@ -46,8 +63,7 @@ TEST(DialogScreenshot, MatchesTheExpectedPicture)
     director->runWithScene(scene);
     director->mainLoop(0);
 
-    common::DialogBase* dialog =
-        common::DialogBaseCreator::createSelectionLayer("确认", "要开始新的故事吗？\n之前的记录会保留。");
+    common::DialogBase* dialog = GetParam().create(GetParam().title, GetParam().comment);
     ASSERT_NE(dialog, nullptr);
     dialogs->addChild(dialog);
     director->mainLoop(0.25f); // the pop-in has ended
@@ -64,7 +80,7 @@ TEST(DialogScreenshot, MatchesTheExpectedPicture)
     engine::TextureCache::getInstance()->removeAllTextures();
     ASSERT_NE(image.get(), nullptr);
 
-    const std::string expectedPath = std::string(TEST_FIXTURES_DIR) + "/dialog/dialog_expected.png";
+    const std::string expectedPath = std::string(TEST_FIXTURES_DIR) + "/dialog/" + GetParam().expected;
     if (const char* update = std::getenv("UPDATE_DIALOG_EXPECTED"); update && std::string(update) == "1") {
         ASSERT_TRUE(image->saveToFile(expectedPath));
         GTEST_SKIP() << "wrote " << expectedPath;
@@ -90,7 +106,15 @@ TEST(DialogScreenshot, MatchesTheExpectedPicture)
     const int total = image->getWidth() * image->getHeight();
     EXPECT_LE(off, total / 200) << off << " of " << total << " pixels differ; see " << expectedPath;
     if (off > total / 200)
-        image->saveToFile((std::filesystem::temp_directory_path() / "dialog_actual.png").string());
+        image->saveToFile((std::filesystem::temp_directory_path() / GetParam().expected).string());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogScreenshot,
+    ::testing::Values(Shot{"Selection", &common::DialogBaseCreator::createSelectionLayer, "确认",
+                           "要开始新的故事吗？\n之前的记录会保留。", "selection_expected.png"},
+                      Shot{"Comment", &common::DialogBaseCreator::createCommentLayer, "提示",
+                           "观看７个人的Date Story后\n可开放。", "comment_expected.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
