@@ -258,6 +258,8 @@ void GameManager::setLimeCharaQuestionNo(int relationTag)
     data->setCharaQuestionNo(relationTag, q + 1);
     data->setCharaChoiceAnswerKey(relationTag, q + 1, "");
     data->setUserChoiceTimeCharaQuestionNo(relationTag, q + 1, 0);
+    // A recount storing this question's preview writes the flag back: not in between.
+    std::lock_guard<std::mutex> previewLock(_badgeMutex);
     data->setLimeAggregateFlag(relationTag, q + 1, true);
 }
 
@@ -423,7 +425,7 @@ void GameManager::setLimeCharaQuestionPushRead(int relationTag)
     data->setCharaQuestionPushRead(relationTag, data->getCharaQuestionNo(relationTag));
 }
 
-std::vector<limeTimeActionKey> GameManager::getALLActionList(int list)
+std::vector<limeTimeActionKey> GameManager::getALLActionList(limeTime list)
 {
     std::lock_guard<std::mutex> lock(_listMutex);
     if (list == READ_TIME)
@@ -433,7 +435,7 @@ std::vector<limeTimeActionKey> GameManager::getALLActionList(int list)
     return {};
 }
 
-limeTimeActionKey GameManager::getActionList(int list)
+limeTimeActionKey GameManager::getActionList(limeTime list)
 {
     const int open = _viewRelationId;
     for (const limeTimeActionKey& entry : getALLActionList(list))
@@ -607,6 +609,7 @@ void GameManager::resetUpdateLimeDate()
 void GameManager::setNowViewType(int view)
 {
     nowViewType = view;
+    engine::log("GameManager::setNowViewType nowViewType[%d]", view);
     if (view >= 1 && view <= 8)
         Sounds::playBgm("Sounds/game.mp3", true);
 }
@@ -623,7 +626,9 @@ void GameManager::setViewRelationId(int relationTag)
 
 int GameManager::getViewRelationId() const
 {
-    return _viewRelationId;
+    const int relationTag = _viewRelationId;
+    engine::log("GameManager::getViewRelationId _viewRelationId[%d]", relationTag);
+    return relationTag;
 }
 
 void GameManager::resetCallBackLimeDetail()

@@ -87,9 +87,9 @@ public:
     // Marks the current question read.
     void setLimeCharaQuestionPushRead(int relationTag);
     // Copies of the lists; an unknown list gives an empty one. Any thread.
-    std::vector<limeTimeActionKey> getALLActionList(int list);
+    std::vector<limeTimeActionKey> getALLActionList(limeTime list);
     // The first entry of the open conversation in the list, else an entry of zeros.
-    limeTimeActionKey getActionList(int list);
+    limeTimeActionKey getActionList(limeTime list);
     void resetAllActionList();
 
     // ---- Talk previews and unread badges ----
@@ -113,11 +113,12 @@ public:
 
     // ---- Screen tracking and callbacks ----
 
-    // Records the screen (1 home ... 8 settings), starts the game music for screens 1 to 8.
+    // Records and logs the screen (1 home ... 8 settings) and starts the game music for
+    // screens 1 to 8.
     void setNowViewType(int view);
     // Any thread.
     int getNowViewType() const;
-    // Any thread.
+    // The open conversation, 0 when none. Any thread; the getter logs the value.
     void setViewRelationId(int relationTag);
     int getViewRelationId() const;
 

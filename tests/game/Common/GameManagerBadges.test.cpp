@@ -223,9 +223,15 @@ TEST_F(GameManagerTest, EachRecountRedrawsOnlyItsOwnRow)
     gm->setLimeDateListThread(1);
     gm->setLimeDateListThread(2);
     settle();
-    std::vector<std::string> calls = messenger.slots();
-    std::sort(calls.begin(), calls.end());
-    EXPECT_EQ(calls, (std::vector<std::string>{"FooterBatch", "FooterBatch", "UpdateView:1", "UpdateView:2"}));
+    // Whichever recount ends first redraws its own row only; the other row waits for its
+    // own recount.
+    const std::vector<std::string> calls = messenger.slots();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "FooterBatch");
+    EXPECT_EQ(calls[2], "FooterBatch");
+    std::vector<std::string> rows = {calls[1], calls[3]};
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{"UpdateView:1", "UpdateView:2"}));
     gm->resetCallBackTarget(&messenger);
 }
 

@@ -27,12 +27,12 @@ public:
 
     void readChoice(engine::Ref* node) { record("ReadChoice", node); }
     void newQuestion(engine::Ref* node) { record("NewQuestion", node); }
-    void recoveryChoice(engine::Ref* sender) { calls.push_back({"RecoveryChoice", 0, sender}); }
+    void recoveryChoice(engine::Ref* sender) { add({"RecoveryChoice", 0, sender}); }
     void updateView(engine::Ref* node) { record("UpdateView", node); }
-    void footerBatch() { calls.push_back({"FooterBatch", 0, nullptr}); }
-    void viewAllReset() { calls.push_back({"ViewAllReset", 0, nullptr}); }
+    void footerBatch() { add({"FooterBatch", 0, nullptr}); }
+    void viewAllReset() { add({"ViewAllReset", 0, nullptr}); }
     void newCharaMessage(engine::Ref* node) { record("NewCharaMessage", node); }
-    void continuation() { calls.push_back({"Continuation", 0, nullptr}); }
+    void continuation() { add({"Continuation", 0, nullptr}); }
 
     struct Call {
         std::string slot;
@@ -40,20 +40,29 @@ public:
         engine::Ref* object;
     };
     std::vector<Call> calls;
+    // When set, each call is also appended here as its slots() text.
+    std::vector<std::string>* events = nullptr;
 
     std::vector<std::string> slots() const
     {
         std::vector<std::string> out;
         for (const Call& c : calls)
-            out.push_back(c.slot + (c.tag > 0 ? ":" + std::to_string(c.tag) : ""));
+            out.push_back(text(c));
         return out;
     }
 
 private:
+    static std::string text(const Call& c) { return c.slot + (c.tag > 0 ? ":" + std::to_string(c.tag) : ""); }
+    void add(Call call)
+    {
+        if (events)
+            events->push_back(text(call));
+        calls.push_back(std::move(call));
+    }
     void record(const char* slot, engine::Ref* object)
     {
         auto* node = dynamic_cast<engine::Node*>(object);
-        calls.push_back({slot, node ? node->getTag() : -1, object});
+        add({slot, node ? node->getTag() : -1, object});
     }
 };
 
@@ -81,6 +90,7 @@ protected:
                                  "sim_menu_batch9_on", "SimMyPageUpdateViewUser"})
             engine::NotificationCenter::getInstance().addObserver(this, name, [this, name](engine::Ref*) {
                 posts.push_back(name);
+                events.push_back(name);
             });
     }
 
@@ -110,6 +120,7 @@ protected:
         gm->stopScheduleUpdate();
         settle();
         posts.clear();
+        events.clear();
     }
 
     int now() { return static_cast<int>(clock->now()); }
@@ -165,6 +176,8 @@ protected:
     JavaRecorder java;
     engine::LogCapture log;
     std::vector<std::string> posts;
+    // The posts above and the calls of screens that share it, in the order they came.
+    std::vector<std::string> events;
     common::GameManager* gm;
     common::DataManager* data;
 };

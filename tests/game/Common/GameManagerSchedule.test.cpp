@@ -42,6 +42,8 @@ const DelayCase kDelays[] = {
     {1773663245, 5, 600, 1560, 390, "the widest spread: (S + lo) + (S + hi)"},
     {1767237097, 5, 600, 1475, 368, "single precision: double arithmetic gives 1474"},
     {1767272716, 5, 600, 1112, 556, "single precision: double arithmetic gives 1111"},
+    {1807818547, 1, 0, 98, 19, "a second draw within 64 of 2^31 divides by 5"},
+    {1807818547, 5, 600, 1097, 219, "divisor 5 with a standby time"},
 };
 
 class GameManagerDelayTest : public GameManagerTest, public ::testing::WithParamInterface<DelayCase> {};
@@ -122,8 +124,8 @@ TEST_F(GameManagerTest, QueueKeepsOneEntryPerCharacterAndIgnoresUnknownLists)
     EXPECT_EQ(tags(READ_TIME), (std::vector<int>{3, 1}));
     EXPECT_EQ(gm->getALLActionList(READ_TIME)[0].time, 100);
     EXPECT_EQ(tags(PUSH_TIME), (std::vector<int>{3}));
-    EXPECT_TRUE(gm->getALLActionList(2).empty());
-    EXPECT_TRUE(gm->getALLActionList(-1).empty());
+    EXPECT_TRUE(gm->getALLActionList(static_cast<common::limeTime>(2)).empty());
+    EXPECT_TRUE(gm->getALLActionList(static_cast<common::limeTime>(-1)).empty());
 }
 
 TEST_F(GameManagerTest, ActionListOfTheOpenConversation)
@@ -143,7 +145,7 @@ TEST_F(GameManagerTest, ActionListOfTheOpenConversation)
     EXPECT_EQ(none.relationTag, 0);
     EXPECT_EQ(none.questionNo, 0);
     EXPECT_EQ(none.time, 0);
-    EXPECT_FALSE(gm->getActionList(7).isSet);
+    EXPECT_FALSE(gm->getActionList(static_cast<common::limeTime>(7)).isSet);
 }
 
 // ---- The tick: which entries go, in which order ----
@@ -310,12 +312,18 @@ TEST_P(GameManagerTickNotifyTest, TellsTheScreenNowShown)
     answer(3, 1, "AnswerGood", now() - 100);
     gm->setActionList({true, 3, c.status == common::STATUS_READ ? 1 : 2, now() - 1},
                       c.status == common::STATUS_READ ? READ_TIME : PUSH_TIME);
+    screen.events = &events;
     posts.clear();
+    events.clear();
     log.clear();
 
     tick();
     EXPECT_EQ(posts, c.posts);
     EXPECT_EQ(screen.slots(), c.calls);
+    // The home badges are posted before the home screen is called.
+    std::vector<std::string> order = c.posts;
+    order.insert(order.end(), c.calls.begin(), c.calls.end());
+    EXPECT_EQ(events, order);
     if (c.logLine) {
         EXPECT_EQ(log.count(c.logLine), 1u);
     } else {
@@ -537,19 +545,46 @@ TEST_P(GameManagerReplyNowTest, MakesThePendingReplyArriveAtOnce)
 INSTANTIATE_TEST_SUITE_P(Cases, GameManagerReplyNowTest, ::testing::ValuesIn(kReplies),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameManagerTest, ResetActionListReturnsThePendingQuestion)
+struct PendingCase {
+    const char* name;
+    int readQuestion; // queued read entry of character 2, -1 none
+    int pushQuestion; // queued push entry of character 2, -1 none
+    int returned;
+};
+
+const PendingCase kPending[] = {
+    {"ReadEntryGivesItsQuestion", 5, 6, 5},
+    {"ReadQuestionWinsOverThePushEntry", 3, 9, 3},
+    {"OnlyAPushEntryGivesTheQuestionBeforeIt", -1, 8, 7},
+    {"ReadEntryOfQuestionZeroFallsBackToThePush", 0, 6, 5},
+    {"PushEntryOfQuestionZeroGivesZero", -1, 0, 0},
+    {"NoPushEntryGivesZero", 4, -1, 0},
+    {"NothingQueued", -1, -1, 0},
+};
+
+class GameManagerPendingTest : public GameManagerTest, public ::testing::WithParamInterface<PendingCase> {};
+
+TEST_P(GameManagerPendingTest, RemovesTheCharactersEntriesAndReturnsThePendingQuestion)
 {
-    gm->setActionList({true, 2, 5, 10}, READ_TIME);
-    gm->setActionList({true, 2, 6, 20}, PUSH_TIME);
-    gm->setActionList({true, 3, 8, 20}, PUSH_TIME);
-    EXPECT_EQ(gm->resetActionListGetQuestionNo(2), 5);
-    EXPECT_EQ(gm->resetActionListGetQuestionNo(3), 7);
-    EXPECT_EQ(gm->resetActionListGetQuestionNo(3), 0);
-    gm->setActionList({true, 4, 0, 20}, PUSH_TIME);
-    EXPECT_EQ(gm->resetActionListGetQuestionNo(4), 0);
-    EXPECT_TRUE(tags(READ_TIME).empty());
-    EXPECT_TRUE(tags(PUSH_TIME).empty());
+    const PendingCase& c = GetParam();
+    gm->setActionList({true, 1, 1, 10}, READ_TIME);
+    if (c.readQuestion >= 0)
+        gm->setActionList({true, 2, c.readQuestion, 10}, READ_TIME);
+    gm->setActionList({true, 3, 1, 10}, READ_TIME);
+    gm->setActionList({true, 1, 2, 20}, PUSH_TIME);
+    if (c.pushQuestion >= 0)
+        gm->setActionList({true, 2, c.pushQuestion, 20}, PUSH_TIME);
+    gm->setActionList({true, 3, 2, 20}, PUSH_TIME);
+
+    EXPECT_EQ(gm->resetActionListGetQuestionNo(2), c.returned);
+    // The read entry goes even when there is no push entry; other characters stay in order.
+    EXPECT_EQ(tags(READ_TIME), (std::vector<int>{1, 3}));
+    EXPECT_EQ(tags(PUSH_TIME), (std::vector<int>{1, 3}));
+    EXPECT_EQ(gm->resetActionListGetQuestionNo(2), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerPendingTest, ::testing::ValuesIn(kPending),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Rewind of the last answer ----
 

@@ -18,11 +18,25 @@ TEST_P(GameManagerMusicTest, GameMusicPlaysOnTheEightScreens)
     auto audio = std::make_shared<engine::RecordingAudioEngine>();
     engine::AudioEngine::install(audio);
 
+    log.clear();
     gm->setNowViewType(view);
     EXPECT_EQ(gm->getNowViewType(), view);
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"GameManager::setNowViewType nowViewType[" + std::to_string(view) + "]"}));
     const bool screen = view >= 1 && view <= 8;
     EXPECT_EQ(audio->currentMusic(), screen ? "Sounds/game.mp3" : "");
     engine::AudioEngine::install(nullptr);
+}
+
+TEST_F(GameManagerTest, OpenConversationIsLoggedWhenRead)
+{
+    gm->setViewRelationId(6);
+    log.clear();
+    EXPECT_EQ(gm->getViewRelationId(), 6);
+    gm->setViewRelationId(0);
+    EXPECT_EQ(gm->getViewRelationId(), 0);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"GameManager::getViewRelationId _viewRelationId[6]",
+                                                     "GameManager::getViewRelationId _viewRelationId[0]"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, GameManagerMusicTest, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14));
