@@ -3,6 +3,7 @@
 #include "Common/CommFunc.h"
 #include "Common/SimFunc.h"
 #include "PlatformBridges/GoogleAnalytics.h"
+#include "PlatformBridges/Plavio.h"
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -329,7 +330,7 @@ DM_BOOL(getEnding, setEnding, "simEnding", false)
 
 bool DataManager::isAppStatusInReview()
 {
-    engine::log("DataManager::isAppStatusInReview: no release status");
+    engine::log("DataManager::isAppStatusInReview release_status[%d]", Plavio::getReleaseStatus());
     return false;
 }
 

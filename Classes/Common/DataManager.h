@@ -223,7 +223,7 @@ public:
     bool getQuestReceivedItem(const char* questKey);
     // With flag true, first sends the same analytics event as setQuestItemReceived.
     void setQuestReceivedItem(const char* questKey, bool flag);
-    // Logs the ad configuration's release status; always false.
+    // Logs the release status of the ad configuration (Plavio); always false.
     bool isAppStatusInReview();
 
 protected:

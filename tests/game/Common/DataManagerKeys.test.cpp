@@ -1,5 +1,6 @@
 #include "Common/DataManager.h"
 #include "Common/GameSettings.h"
+#include "PlatformBridges/Plavio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
@@ -321,6 +322,21 @@ TEST_F(DataManagerKeyTest, QuestRewardSendsItsEventBeforeTheFlagIsWritten)
         EXPECT_TRUE(seen.empty());
         EXPECT_FALSE(flag.get());
     }
+}
+
+TEST_F(DataManagerKeyTest, ReviewStatusIsLoggedAndNeverInReview)
+{
+    const engine::VariantMap saved = Plavio::adSetting;
+    for (const auto& [status, line] : std::vector<std::pair<VariantValue, std::string>>{
+             {VariantValue(), "release_status[-99]"}, {VariantValue(2), "release_status[2]"}}) {
+        Plavio::adSetting.clear();
+        if (!status.isNull())
+            Plavio::adSetting["release_status"] = status;
+        engine::LogCapture log;
+        EXPECT_FALSE(data->isAppStatusInReview());
+        EXPECT_TRUE(log.contains(line)) << line;
+    }
+    Plavio::adSetting = saved;
 }
 
 TEST_F(DataManagerKeyTest, CountersFromManyThreadsLoseNoStep)
