@@ -127,8 +127,10 @@ void Sprite::setTexture(Texture2D* texture)
 void Sprite::setTexture(const std::string& filename)
 {
     Texture2D* texture = TextureCache::getInstance()->addImage(filename);
-    if (!texture)
-        log("Sprite: no picture \"%s\"", filename.c_str());
+    if (!texture) {
+        log("Sprite: no picture \"%s\"; the sprite keeps its own", filename.c_str());
+        return;
+    }
     setTexture(texture);
 }
 

@@ -143,6 +143,9 @@ TEST_F(SpriteTest, FrameChangesFollowTheCache)
     EXPECT_EQ(engine::Sprite::create(fixture("absent.png")), nullptr);
     EXPECT_FALSE(logs.lines().empty());
 
+    sprite->setTexture(fixture("absent.png"));
+    EXPECT_NE(sprite->getTexture(), nullptr) << "a missing file keeps the picture";
+
     engine::SpriteFrame* now = sprite->getSpriteFrame();
     ASSERT_NE(now, nullptr);
     EXPECT_EQ(now->getRect(), engine::Rect(0, 8, 16, 8));

@@ -35,8 +35,8 @@ public:
     bool initWithSpriteFrameName(const std::string& name);
 
     // Sets the texture and, for a sprite that had none or whose rectangle was empty, the whole
-    // texture as its rectangle. The file form loads through the texture cache; null or a
-    // missing file leaves no texture (and logs).
+    // texture as its rectangle. The file form loads through the texture cache; a missing file
+    // changes nothing (and logs).
     virtual void setTexture(Texture2D* texture);
     void setTexture(const std::string& filename);
     Texture2D* getTexture() const { return _texture.get(); }
