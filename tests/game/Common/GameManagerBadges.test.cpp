@@ -34,6 +34,7 @@ const PreviewCase kPreviews[] = {
     {"AnsweredShowsTheAnswer", 1, 0, -50, "AnswerExcellent", 100, "excellent 3-1", -50, 0},
     {"AnswerKeyWithoutEntryShowsNoText", 3, 0, -70, "AnswerBad", 100, "", -70, 0},
     {"QuestionMissingFromTheTable", 40, 0, -70, "AnswerGood", 100, "", -70, 0},
+    {"UnansweredQuestionMissingFromTheTableKeepsItsDefaults", 40, 0, 0, "", -60, "default 3-40", -60, 4},
 };
 
 class GameManagerPreviewTest : public GameManagerTest, public ::testing::WithParamInterface<PreviewCase> {};
@@ -199,8 +200,10 @@ TEST_P(GameManagerRecountTest, RecountsOnAWorkerAndRedrawsOnMessengerTabs)
     EXPECT_EQ(java.detachCount(), 1);
     EXPECT_EQ(log.count(" ******** JVM からデタッチ ******** "), 1u);
 
-    // The redraw entry is gone: a later recount redraws nothing.
+    // The redraw entry is gone, whatever the screen was: a later recount on the talk list
+    // redraws nothing.
     messenger.calls.clear();
+    gm->setNowViewType(3);
     gm->setCharaLimeDateThread(2);
     settle();
     const std::vector<std::string> later = messenger.slots();
