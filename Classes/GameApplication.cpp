@@ -3,6 +3,10 @@
 #include "Common/DataManager.h"
 #include "Common/GameManager.h"
 #include "Common/Sounds.h"
+#include "PlatformBridges/ADFMovieReward.h"
+#include "PlatformBridges/AdManager.h"
+#include "PlatformBridges/AdSettings.h"
+#include "PlatformBridges/Plavio.h"
 #include "SplashScene.h"
 
 #include "engine/app/GLView.h"
@@ -31,6 +35,8 @@ bool GameApplication::applicationDidFinishLaunching()
         view = engine::GLView::create("My Game");
         director->setOpenGLView(view);
     }
+    Plavio::loadPlavio(&GameApplication::loadPlavioCallBack);
+    Adfurikun::ADFMovieReward::initializeWithAppID(AdSettings::kVideoRewardAppId);
 
     const engine::Size winSize = director->getWinSize();
     engine::log("getWinSize:[%f]x[%f]", winSize.width, winSize.height);
@@ -59,6 +65,7 @@ void GameApplication::applicationWillEnterForeground()
 {
     engine::Director::getInstance()->startAnimation();
     if (common::DataManager::getInstance()->getPlayFlag()) {
+        Ads::AdManager::showInterstitial("inters_return");
         auto* manager = common::GameManager::getInstance();
         manager->stopLimeLocalNotification();
         manager->updateOpenCharaLimeDateThread();

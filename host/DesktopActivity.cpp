@@ -1,6 +1,7 @@
 #include "DesktopActivity.h"
 
 #include "Common/GameSettings.h"
+#include "PlatformBridges/AdSettings.h"
 #include "PlatformBridges/JavaNativeMethods.h"
 
 #include "engine/base/Log.h"
@@ -68,5 +69,10 @@ void DesktopActivity::install()
                                                     describe(args).c_str());
                                     });
     }
+    // The ad-configuration class's device texts.
+    bridge.registerStaticStringMethod(AdSettings::kPlavioJavaClass, "getUniqueId", "()Ljava/lang/String;",
+                                      [](const engine::JavaBridge::Arguments&) { return std::string("desktop"); });
+    bridge.registerStaticStringMethod(AdSettings::kPlavioJavaClass, "getVersionNo", "()Ljava/lang/String;",
+                                      [](const engine::JavaBridge::Arguments&) { return std::string("1.0"); });
     Ext::JavaNativeMethods::registerAll();
 }

@@ -1,7 +1,10 @@
 #include "GameApplication.h"
 
 #include "Common/DataManager.h"
+#include "Common/GameManager.h"
 #include "Common/GameSettings.h"
+#include "PlatformBridges/AdManager.h"
+#include "PlatformBridges/NendInterstitialModule.h"
 #include "support/GameTestSupport.h"
 
 #include "engine/app/GLView.h"
@@ -9,9 +12,12 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -112,4 +118,38 @@ TEST_F(GameApplicationTest, BackgroundWithAGameInProgressSchedulesAndForegroundC
     gametest::settle();
     EXPECT_GE(count("cancelLocalNotification"), 1);
     EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+}
+
+TEST_F(GameApplicationTest, TheFailedAdQueryStillPreloadsTheSounds)
+{
+    ASSERT_TRUE(app.applicationDidFinishLaunching()); // the service address cannot resolve here
+    gametest::settle();
+    const auto& calls = audio->calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "preloadBackgroundMusic Sounds/game.mp3"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "preloadEffect Sounds/button00.mp3"), calls.end());
+}
+
+TEST_F(GameApplicationTest, ComingBackOnTheSettingsScreenShowsTheAdAndCancelsButNoLoadingPopup)
+{
+    auto* data = common::DataManager::getInstance();
+    data->setPlayData();
+    data->setPlayFlag();
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    gametest::settle();
+    common::GameManager::getInstance()->setNowViewType(8);
+    int loadingShown = 0;
+    engine::NotificationCenter::getInstance().addObserver(this, "SimShowLoading", [&](engine::Ref*) { ++loadingShown; });
+    engine::Random::setArc4Source([] { return 3u; }); // below every interstitial frequency
+    NendInterstitialModule::reset();
+    Ads::AdManager::loadInterstitial(); // as the loading scene does
+
+    app.applicationDidEnterBackground();
+    app.applicationWillEnterForeground();
+    gametest::settle();
+    EXPECT_EQ(NendInterstitialModule::getShowCount(), 1);
+    EXPECT_GE(count("cancelLocalNotification"), 1);
+    EXPECT_EQ(loadingShown, 0);
+
+    engine::Random::setArc4Source(nullptr);
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
 }

@@ -40,6 +40,32 @@ bool hasWebScheme(const std::string& url)
     return scheme == "http" || scheme == "https";
 }
 
+// Names under the reserved top-level domain "invalid" never resolve, so they are refused
+// without asking any name server.
+bool hasReservedInvalidHost(const std::string& url)
+{
+    const auto start = url.find("://");
+    if (start == std::string::npos)
+        return false;
+    const std::size_t hostStart = start + 3;
+    std::size_t hostEnd = url.find_first_of("/?#", hostStart);
+    if (hostEnd == std::string::npos)
+        hostEnd = url.size();
+    std::string host = url.substr(hostStart, hostEnd - hostStart);
+    if (const auto at = host.rfind('@'); at != std::string::npos)
+        host.erase(0, at + 1);
+    if (!host.empty() && host[0] != '[') {
+        if (const auto colon = host.rfind(':'); colon != std::string::npos)
+            host.erase(colon);
+    }
+    while (!host.empty() && host.back() == '.')
+        host.pop_back();
+    std::transform(host.begin(), host.end(), host.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string tld = "invalid";
+    return host == tld || (host.size() > tld.size() && host.compare(host.size() - tld.size() - 1, std::string::npos, "." + tld) == 0);
+}
+
 // The url for log lines: no credentials, query or fragment (they may carry ids and keys).
 std::string loggableUrl(const std::string& url)
 {
@@ -152,6 +178,11 @@ void HttpClient::send(HttpRequest request)
     response.tag = request.tag;
     if (!hasWebScheme(request.url)) {
         response.errorBuffer = "only http and https are allowed";
+        deliver(std::move(request.callback), std::move(response));
+        return;
+    }
+    if (hasReservedInvalidHost(request.url)) {
+        response.errorBuffer = "the host name is reserved as invalid";
         deliver(std::move(request.callback), std::move(response));
         return;
     }

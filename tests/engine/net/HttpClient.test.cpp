@@ -343,6 +343,23 @@ TEST_F(HttpClientTest, OtherSchemesFailWithoutAnyTransfer)
     EXPECT_EQ(_server.connections(), 0);
 }
 
+TEST_F(HttpClientTest, ReservedInvalidHostsFailWithoutALookup)
+{
+    const std::vector<std::string> refused = {"https://ads.example.invalid/plavio", "http://INVALID/",
+                                              "http://user:pw@x.invalid:8080/a?b", "http://x.invalid./"};
+    for (const auto& url : refused) {
+        LogCapture capture;
+        Delivery d;
+        get(url, d, {}, "t");
+        EXPECT_EQ(WorkerThreads::running(), 0) << url;
+        Scheduler::getMain()->update(0);
+        ASSERT_EQ(d.calls, 1) << url;
+        EXPECT_FALSE(d.response.succeed) << url;
+        EXPECT_EQ(capture.lines().size(), 1u) << url;
+        EXPECT_EQ(capture.count("pw"), 0u) << url;
+    }
+}
+
 TEST_F(HttpClientTest, SilentServerTimesOut)
 {
     client().setTimeout(1);
