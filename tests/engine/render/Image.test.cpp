@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -128,7 +130,7 @@ TEST(Image, EncodesWhatItDecodes)
 {
     auto image = newImage();
     ASSERT_TRUE(image->initWithImageFile(fixture("rgba3x2.png")));
-    auto path = std::filesystem::temp_directory_path() / "image_roundtrip.png";
+    auto path = std::filesystem::temp_directory_path() / ("image_roundtrip_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(image->saveToFile(path.string()));
     auto again = newImage();
     ASSERT_TRUE(again->initWithImageFile(path.string()));

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -173,7 +175,7 @@ TEST_F(SdlRendererTest, RenderTextureIsStoredUpsideDownAndShownUprightWhenFlippe
     EXPECT_TRUE(near(pixel(upright, 28, 4), Color4B(0, 255, 0, 255)));
     EXPECT_TRUE(near(pixel(upright, 4, 28), Color4B(0, 0, 255, 255)));
     EXPECT_TRUE(near(pixel(upright, 40, 40), Color4B(0, 0, 0, 0)));
-    auto path = std::filesystem::temp_directory_path() / "rt_upright.png";
+    auto path = std::filesystem::temp_directory_path() / ("rt_upright_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(rt->saveToFile(path.string()));
     std::filesystem::remove(path);
 
