@@ -4,6 +4,7 @@
 #include "Common/DataManager.h"
 #include "Common/SimFunc.h"
 #include "Common/Sounds.h"
+#include "PlatformBridges/AdManager.h"
 #include "PlatformBridges/LocalNotification.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -612,6 +613,9 @@ void GameManager::setNowViewType(int view)
     engine::log("GameManager::setNowViewType nowViewType[%d]", view);
     if (view >= 1 && view <= 8)
         Sounds::playBgm("Sounds/game.mp3", true);
+    const bool adScreen = view == 1 || view == 3 || view == 6 || view == 8;
+    if (adScreen && DataManager::getInstance()->getTutorialFlag())
+        Ads::AdManager::showInterstitial("inters_screen_movement");
 }
 
 int GameManager::getNowViewType() const

@@ -114,7 +114,8 @@ public:
     // ---- Screen tracking and callbacks ----
 
     // Records and logs the screen (1 home ... 8 settings) and starts the game music for
-    // screens 1 to 8.
+    // screens 1 to 8; once the prologue is done, entering home, the talk list, quests or
+    // settings asks for the "inters_screen_movement" interstitial.
     void setNowViewType(int view);
     // Any thread.
     int getNowViewType() const;

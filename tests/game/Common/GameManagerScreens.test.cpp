@@ -1,7 +1,11 @@
 #include "game/Common/GameManagerFixture.h"
 
+#include "PlatformBridges/AdManager.h"
+#include "PlatformBridges/NendInterstitialModule.h"
+#include "PlatformBridges/Plavio.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <cstdlib>
 
@@ -10,22 +14,92 @@ namespace {
 
 // ---- Entering a screen ----
 
-class GameManagerMusicTest : public GameManagerTest, public ::testing::WithParamInterface<int> {};
+struct EntryCase {
+    int view;
+    bool prologueDone;
+    bool music;
+    bool interstitial; // asks for "inters_screen_movement"
+};
 
-TEST_P(GameManagerMusicTest, GameMusicPlaysOnTheEightScreens)
+const EntryCase kEntries[] = {
+    {0, true, false, false},  {1, true, true, true},    {1, false, true, false}, {2, true, true, false},
+    {3, true, true, true},    {3, false, true, false},  {4, true, true, false},  {5, true, true, false},
+    {6, true, true, true},    {6, false, true, false},  {7, true, true, false},  {8, true, true, true},
+    {8, false, true, false},  {9, true, false, false},  {13, true, false, false}, {14, true, false, false},
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os)
 {
-    const int view = GetParam();
+    *os << "view " << c.view << (c.prologueDone ? ", prologue done" : ", prologue not done");
+}
+
+class GameManagerEntryTest : public GameManagerTest, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    void SetUp() override
+    {
+        GameManagerTest::SetUp();
+        Plavio::adSetting.clear();
+        NendInterstitialModule::reset();
+        Ads::AdManager::loadInterstitial();
+        engine::Random::setArc4Source([this] {
+            ++draws;
+            return draw;
+        });
+    }
+    void TearDown() override
+    {
+        engine::Random::setArc4Source(nullptr);
+        NendInterstitialModule::reset();
+        engine::AudioEngine::install(nullptr);
+        GameManagerTest::TearDown();
+    }
+
+    int draws = 0;
+    std::uint32_t draw = 0;
+};
+
+TEST_P(GameManagerEntryTest, MusicAndScreenChangeInterstitial)
+{
+    const EntryCase& c = GetParam();
     auto audio = std::make_shared<engine::RecordingAudioEngine>();
     engine::AudioEngine::install(audio);
+    if (c.prologueDone)
+        data->setTutorialFlag();
 
+    // The placement's default frequency is 5 percent: a draw of 4 shows, 105 (5 after % 100)
+    // does not.
+    draw = 4;
     log.clear();
-    gm->setNowViewType(view);
-    EXPECT_EQ(gm->getNowViewType(), view);
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"GameManager::setNowViewType nowViewType[" + std::to_string(view) + "]"}));
-    const bool screen = view >= 1 && view <= 8;
-    EXPECT_EQ(audio->currentMusic(), screen ? "Sounds/game.mp3" : "");
-    engine::AudioEngine::install(nullptr);
+    gm->setNowViewType(c.view);
+    EXPECT_EQ(gm->getNowViewType(), c.view);
+    EXPECT_EQ(log.count("GameManager::setNowViewType nowViewType[" + std::to_string(c.view) + "]"), 1u);
+    EXPECT_EQ(audio->currentMusic(), c.music ? "Sounds/game.mp3" : "");
+    EXPECT_EQ(draws, c.interstitial ? 1 : 0);
+    EXPECT_EQ(NendInterstitialModule::getShowCount(), c.interstitial ? 1 : 0);
+
+    draw = 105;
+    gm->setNowViewType(c.view);
+    EXPECT_EQ(draws, c.interstitial ? 2 : 0);
+    EXPECT_EQ(NendInterstitialModule::getShowCount(), c.interstitial ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, GameManagerEntryTest, ::testing::ValuesIn(kEntries), [](const auto& info) {
+    return "View" + std::to_string(info.param.view) + (info.param.prologueDone ? "" : "BeforeThePrologueEnds");
+});
+
+TEST_F(GameManagerTest, NoScreenChangeInterstitialWithAdsOff)
+{
+    int draws = 0;
+    engine::Random::setArc4Source([&draws] {
+        ++draws;
+        return 0u;
+    });
+    data->setTutorialFlag();
+    engine::KeyValueStore::getInstance().setBoolForKey("simItemAds", true);
+    for (int view : {1, 3, 6, 8})
+        gm->setNowViewType(view);
+    engine::Random::setArc4Source(nullptr);
+    EXPECT_EQ(draws, 0);
 }
 
 TEST_F(GameManagerTest, OpenConversationIsLoggedWhenRead)
@@ -38,8 +112,6 @@ TEST_F(GameManagerTest, OpenConversationIsLoggedWhenRead)
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"GameManager::getViewRelationId _viewRelationId[6]",
                                                      "GameManager::getViewRelationId _viewRelationId[0]"}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Views, GameManagerMusicTest, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 14));
 
 // ---- Return to the foreground ----
 
