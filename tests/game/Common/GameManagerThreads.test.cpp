@@ -111,6 +111,43 @@ TEST_F(GameManagerTest, WorkersOfTheSameSecondDrawTheSameDelays)
     }
 }
 
+// Watched from the main thread while a scheduling worker runs: a queued entry is never seen
+// before its stored time, and the badge never moves before both entries are queued.
+TEST_F(GameManagerTest, WorkerStoresTimesThenQueuesThenCountsTheBadge)
+{
+    unlock(1);
+    data->setLimeAggregateNumDef(1, 1, 3); // question 1 unanswered: the worker adds 3
+    for (int round = 0; round < 30; ++round) {
+        gm->resetAllActionList();
+        data->setLimeBatch(0);
+        data->setCharaQuestionPushReadTime(1, 0);
+        data->setCharaQuestionPushTime(1, 2, 0);
+
+        gm->createLimeCharaDateInMessageThread(1, 2, 1, 0);
+        bool done = false;
+        while (!done) {
+            done = engine::WorkerThreads::running() == 0;
+            const int badge = data->getLimeBatch();
+            const auto reads = gm->getALLActionList(READ_TIME);
+            const auto pushes = gm->getALLActionList(PUSH_TIME);
+            const int readAt = data->getCharaQuestionPushReadTime(1);
+            const int pushAt = data->getCharaQuestionPushTime(1, 2);
+            if (badge != 0) {
+                ASSERT_EQ(reads.size(), 1u) << "round " << round;
+                ASSERT_EQ(pushes.size(), 1u) << "round " << round;
+            }
+            if (!reads.empty()) {
+                ASSERT_EQ(readAt, reads[0].time) << "round " << round;
+            }
+            if (!pushes.empty()) {
+                ASSERT_EQ(pushAt, pushes[0].time) << "round " << round;
+            }
+        }
+        settle();
+        EXPECT_EQ(data->getLimeBatch(), 3);
+    }
+}
+
 // Reply now for some characters while the tick applies the others' entries.
 TEST_F(GameManagerTest, ReplyNowWhileTheTickRuns)
 {
