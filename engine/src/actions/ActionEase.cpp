@@ -14,6 +14,21 @@ bool ActionEase::initWithAction(ActionInterval* action)
     return ActionInterval::initWithDuration(action->getDuration());
 }
 
+bool ActionEase::adopt(ActionEase* ease, ActionInterval* action)
+{
+    if (!ease->initWithAction(action)) {
+        ease->release();
+        return false;
+    }
+    ease->autorelease();
+    return true;
+}
+
+ActionInterval* ActionEase::cloneInner() const
+{
+    return _inner ? _inner->clone() : nullptr;
+}
+
 void ActionEase::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);

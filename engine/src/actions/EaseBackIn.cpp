@@ -7,17 +7,12 @@ namespace engine {
 EaseBackIn* EaseBackIn::create(ActionInterval* action)
 {
     auto* ease = new EaseBackIn;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseBackIn* EaseBackIn::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseBackIn::ease(float t) const

@@ -7,17 +7,12 @@ namespace engine {
 EaseBackInOut* EaseBackInOut::create(ActionInterval* action)
 {
     auto* ease = new EaseBackInOut;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseBackInOut* EaseBackInOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseBackInOut::ease(float t) const

@@ -7,17 +7,12 @@ namespace engine {
 EaseBackOut* EaseBackOut::create(ActionInterval* action)
 {
     auto* ease = new EaseBackOut;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseBackOut* EaseBackOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseBackOut::ease(float t) const

@@ -7,17 +7,12 @@ namespace engine {
 EaseBounceIn* EaseBounceIn::create(ActionInterval* action)
 {
     auto* ease = new EaseBounceIn;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseBounceIn* EaseBounceIn::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseBounceIn::ease(float t) const

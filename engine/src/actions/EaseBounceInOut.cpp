@@ -7,17 +7,12 @@ namespace engine {
 EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action)
 {
     auto* ease = new EaseBounceInOut;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseBounceInOut* EaseBounceInOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseBounceInOut::ease(float t) const

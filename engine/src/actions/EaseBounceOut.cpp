@@ -7,17 +7,12 @@ namespace engine {
 EaseBounceOut* EaseBounceOut::create(ActionInterval* action)
 {
     auto* ease = new EaseBounceOut;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseBounceOut* EaseBounceOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseBounceOut::ease(float t) const

@@ -8,17 +8,12 @@ EaseElasticIn* EaseElasticIn::create(ActionInterval* action, float period)
 {
     auto* ease = new EaseElasticIn;
     ease->_period = period;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseElasticIn* EaseElasticIn::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr, _period);
+    return create(cloneInner(), _period);
 }
 
 float EaseElasticIn::ease(float t) const

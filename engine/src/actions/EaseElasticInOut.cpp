@@ -8,17 +8,12 @@ EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period)
 {
     auto* ease = new EaseElasticInOut;
     ease->_period = period;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseElasticInOut* EaseElasticInOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr, _period);
+    return create(cloneInner(), _period);
 }
 
 float EaseElasticInOut::ease(float t) const

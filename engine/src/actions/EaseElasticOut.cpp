@@ -8,17 +8,12 @@ EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period)
 {
     auto* ease = new EaseElasticOut;
     ease->_period = period;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseElasticOut* EaseElasticOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr, _period);
+    return create(cloneInner(), _period);
 }
 
 float EaseElasticOut::ease(float t) const

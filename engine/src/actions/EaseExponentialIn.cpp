@@ -7,17 +7,12 @@ namespace engine {
 EaseExponentialIn* EaseExponentialIn::create(ActionInterval* action)
 {
     auto* ease = new EaseExponentialIn;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseExponentialIn* EaseExponentialIn::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseExponentialIn::ease(float t) const

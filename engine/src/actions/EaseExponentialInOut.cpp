@@ -7,17 +7,12 @@ namespace engine {
 EaseExponentialInOut* EaseExponentialInOut::create(ActionInterval* action)
 {
     auto* ease = new EaseExponentialInOut;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseExponentialInOut* EaseExponentialInOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseExponentialInOut::ease(float t) const

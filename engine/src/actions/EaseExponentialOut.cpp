@@ -7,17 +7,12 @@ namespace engine {
 EaseExponentialOut* EaseExponentialOut::create(ActionInterval* action)
 {
     auto* ease = new EaseExponentialOut;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseExponentialOut* EaseExponentialOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseExponentialOut::ease(float t) const

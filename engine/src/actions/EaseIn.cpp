@@ -8,17 +8,12 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate)
 {
     auto* ease = new EaseIn;
     ease->_rate = rate;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseIn* EaseIn::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr, _rate);
+    return create(cloneInner(), _rate);
 }
 
 float EaseIn::ease(float t) const

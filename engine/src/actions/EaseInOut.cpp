@@ -8,17 +8,12 @@ EaseInOut* EaseInOut::create(ActionInterval* action, float rate)
 {
     auto* ease = new EaseInOut;
     ease->_rate = rate;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseInOut* EaseInOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr, _rate);
+    return create(cloneInner(), _rate);
 }
 
 float EaseInOut::ease(float t) const

@@ -8,17 +8,12 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate)
 {
     auto* ease = new EaseOut;
     ease->_rate = rate;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseOut* EaseOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr, _rate);
+    return create(cloneInner(), _rate);
 }
 
 float EaseOut::ease(float t) const

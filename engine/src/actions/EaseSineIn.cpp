@@ -7,17 +7,12 @@ namespace engine {
 EaseSineIn* EaseSineIn::create(ActionInterval* action)
 {
     auto* ease = new EaseSineIn;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseSineIn* EaseSineIn::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseSineIn::ease(float t) const

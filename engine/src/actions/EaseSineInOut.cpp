@@ -7,17 +7,12 @@ namespace engine {
 EaseSineInOut* EaseSineInOut::create(ActionInterval* action)
 {
     auto* ease = new EaseSineInOut;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseSineInOut* EaseSineInOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseSineInOut::ease(float t) const

@@ -7,17 +7,12 @@ namespace engine {
 EaseSineOut* EaseSineOut::create(ActionInterval* action)
 {
     auto* ease = new EaseSineOut;
-    if (!ease->initWithAction(action)) {
-        ease->release();
-        return nullptr;
-    }
-    ease->autorelease();
-    return ease;
+    return wrap(ease, action);
 }
 
 EaseSineOut* EaseSineOut::clone() const
 {
-    return create(_inner ? _inner->clone() : nullptr);
+    return create(cloneInner());
 }
 
 float EaseSineOut::ease(float t) const

@@ -21,7 +21,20 @@ protected:
     bool initWithAction(ActionInterval* action);
     virtual float ease(float t) const = 0;
 
+    // Finishes the create() of an easing: `ease` (new, its settings already in place) takes
+    // `action` and is autoreleased. Null action: `ease` released, null and a log line.
+    template <class E>
+    static E* wrap(E* ease, ActionInterval* action)
+    {
+        return adopt(ease, action) ? ease : nullptr;
+    }
+    // A clone of the inner action for clone(); null when there is none.
+    ActionInterval* cloneInner() const;
+
     RefPtr<ActionInterval> _inner;
+
+private:
+    static bool adopt(ActionEase* ease, ActionInterval* action);
 };
 
 } // namespace engine
