@@ -1,7 +1,5 @@
 #include "engine/actions/BezierBy.h"
 
-#include "engine/scene/Node.h"
-
 namespace engine {
 
 namespace {
@@ -33,34 +31,16 @@ BezierBy* BezierBy::clone() const
     return create(_duration, _config);
 }
 
-void BezierBy::startWithTarget(Node* target)
+Vec2 BezierBy::pathAt(float t) const
 {
-    ActionInterval::startWithTarget(target);
-    _startPosition = target->getPosition();
-    _previousPosition = _startPosition;
-    _endPosition = _startPosition + _config.endPosition;
+    const float x = cubic(0.0f, _config.controlPoint1.x, _config.controlPoint2.x, _config.endPosition.x, t);
+    const float y = cubic(0.0f, _config.controlPoint1.y, _config.controlPoint2.y, _config.endPosition.y, t);
+    return Vec2(x, y);
 }
 
-void BezierBy::update(float t)
+Vec2 BezierBy::pathEnd() const
 {
-    if (!_target)
-        return;
-    const Vec2 current = _target->getPosition();
-    if (!(current == _previousPosition)) {
-        const Vec2 moved = current - _previousPosition;
-        _startPosition = _startPosition + moved;
-        _endPosition = _endPosition + moved;
-    }
-    Vec2 wanted;
-    if (t >= 1.0f) {
-        wanted = _endPosition;
-    } else {
-        const float x = cubic(0.0f, _config.controlPoint1.x, _config.controlPoint2.x, _config.endPosition.x, t);
-        const float y = cubic(0.0f, _config.controlPoint1.y, _config.controlPoint2.y, _config.endPosition.y, t);
-        wanted = _startPosition + Vec2(x, y);
-    }
-    _previousPosition = wanted;
-    _target->setPosition(wanted);
+    return _config.endPosition;
 }
 
 } // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/actions/JumpBy.h"
 
-#include "engine/scene/Node.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -28,34 +26,16 @@ JumpBy* JumpBy::clone() const
     return create(_duration, _delta, _height, _jumps);
 }
 
-void JumpBy::startWithTarget(Node* target)
+Vec2 JumpBy::pathAt(float t) const
 {
-    ActionInterval::startWithTarget(target);
-    _startPosition = target->getPosition();
-    _previousPosition = _startPosition;
-    _endPosition = _startPosition + _delta;
+    const float phase = std::fmod(t * static_cast<float>(_jumps), 1.0f);
+    const float hop = _height * 4.0f * phase * (1.0f - phase);
+    return Vec2(_delta.x * t, _delta.y * t + hop);
 }
 
-void JumpBy::update(float t)
+Vec2 JumpBy::pathEnd() const
 {
-    if (!_target)
-        return;
-    const Vec2 current = _target->getPosition();
-    if (!(current == _previousPosition)) {
-        const Vec2 moved = current - _previousPosition;
-        _startPosition = _startPosition + moved;
-        _endPosition = _endPosition + moved;
-    }
-    Vec2 wanted;
-    if (t >= 1.0f) {
-        wanted = _endPosition;
-    } else {
-        const float phase = std::fmod(t * static_cast<float>(_jumps), 1.0f);
-        const float hop = _height * 4.0f * phase * (1.0f - phase);
-        wanted = _startPosition + Vec2(_delta.x * t, _delta.y * t + hop);
-    }
-    _previousPosition = wanted;
-    _target->setPosition(wanted);
+    return _delta;
 }
 
 } // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/actions/MoveBy.h"
 
-#include "engine/scene/Node.h"
-
 namespace engine {
 
 MoveBy* MoveBy::create(float seconds, const Vec2& delta)
@@ -23,26 +21,14 @@ MoveBy* MoveBy::clone() const
     return create(_duration, _delta);
 }
 
-void MoveBy::startWithTarget(Node* target)
+Vec2 MoveBy::pathAt(float t) const
 {
-    ActionInterval::startWithTarget(target);
-    _startPosition = target->getPosition();
-    _previousPosition = _startPosition;
-    _endPosition = _startPosition + _delta;
+    return _delta * t;
 }
 
-void MoveBy::update(float t)
+Vec2 MoveBy::pathEnd() const
 {
-    if (!_target)
-        return;
-    const Vec2 current = _target->getPosition();
-    if (!(current == _previousPosition)) {
-        const Vec2 moved = current - _previousPosition;
-        _startPosition = _startPosition + moved;
-        _endPosition = _endPosition + moved;
-    }
-    _previousPosition = t >= 1.0f ? _endPosition : _startPosition + _delta * t;
-    _target->setPosition(_previousPosition);
+    return _delta;
 }
 
 } // namespace engine

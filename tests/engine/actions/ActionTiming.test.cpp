@@ -1,7 +1,9 @@
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/BezierBy.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
+#include "engine/actions/JumpBy.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Repeat.h"
@@ -18,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -215,6 +218,24 @@ TEST(ActionTiming, MovesOfSeveralActionsOnOneNodeAddUp)
     rig.step(0.25f, 3);
     EXPECT_EQ(rig.node->getPosition(), Vec2(100, 40));
     EXPECT_FALSE(rig.running());
+}
+
+TEST(ActionTiming, EveryRelativeMoverAddsUpWithAnotherMove)
+{
+    const std::vector<std::pair<std::string, std::function<ActionInterval*()>>> movers = {
+        {"MoveBy", [] { return MoveBy::create(1.0f, Vec2(100, 0)); }},
+        {"JumpBy", [] { return JumpBy::create(1.0f, Vec2(100, 0), 30, 2); }},
+        {"BezierBy", [] { return BezierBy::create(1.0f, BezierConfig{Vec2(20, 50), Vec2(80, -50), Vec2(100, 0)}); }},
+    };
+    for (const auto& [name, make] : movers) {
+        Rig rig;
+        rig.node->setPosition(Vec2(5, 5));
+        rig.run(make());
+        rig.run(MoveBy::create(0.5f, Vec2(0, 40)));
+        rig.step(0.25f, 4);
+        EXPECT_EQ(rig.node->getPosition(), Vec2(105, 45)) << name;
+        EXPECT_FALSE(rig.running()) << name;
+    }
 }
 
 TEST(ActionTiming, CompositeCreateRefusesAMissingAction)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/RelativeMove.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -13,22 +13,19 @@ struct BezierConfig {
 };
 
 // Moves the node along a cubic Bezier curve whose points are relative to the start.
-// Adds up with other movers like MoveBy; ends exactly at start + endPosition.
-class BezierBy : public ActionInterval {
+// Adds up with other movers (see RelativeMove); ends exactly at start + endPosition.
+class BezierBy : public RelativeMove {
 public:
     static BezierBy* create(float seconds, const BezierConfig& config);
 
     BezierBy* clone() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
     bool initWithDuration(float seconds, const BezierConfig& config);
+    Vec2 pathAt(float t) const override;
+    Vec2 pathEnd() const override;
 
     BezierConfig _config;
-    Vec2 _startPosition;
-    Vec2 _endPosition;
-    Vec2 _previousPosition;
 };
 
 } // namespace engine
