@@ -1,12 +1,12 @@
 #include "engine/ui/Button.h"
 
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TouchHandlers.h"
 
 #include <sstream>
 
@@ -25,8 +25,7 @@ Button::Button()
 
 Button::~Button()
 {
-    if (_listener)
-        getEventDispatcher()->removeEventListener(_listener.get());
+    TouchHandlers::detach(this, _listener);
 }
 
 Button* Button::create()
@@ -207,23 +206,12 @@ void Button::onTouchCancelled(Touch* touch, Event*)
 void Button::onEnter()
 {
     Node::onEnter();
-    if (_listener)
-        return;
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(_swallow);
-    _listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    _listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    _listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    _listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener.get(), this);
+    TouchHandlers::attach(_listener, this, _swallow);
 }
 
 void Button::onExit()
 {
-    if (_listener) {
-        getEventDispatcher()->removeEventListener(_listener.get());
-        _listener.reset();
-    }
+    TouchHandlers::detach(this, _listener);
     _tracking = false;
     setHighlighted(false);
     Node::onExit();

@@ -1,10 +1,10 @@
 #include "engine/ui/Control.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TouchHandlers.h"
 
 #include <algorithm>
 
@@ -18,8 +18,7 @@ Control::Control()
 
 Control::~Control()
 {
-    if (_listener)
-        getEventDispatcher()->removeEventListener(_listener.get());
+    TouchHandlers::detach(this, _listener);
 }
 
 bool Control::init()
@@ -126,23 +125,12 @@ bool Control::forwardToScrollView(int phase, Touch* touch)
 void Control::onEnter()
 {
     Node::onEnter();
-    if (_listener)
-        return;
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    _listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    _listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    _listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener.get(), this);
+    TouchHandlers::attach(_listener, this, true);
 }
 
 void Control::onExit()
 {
-    if (_listener) {
-        getEventDispatcher()->removeEventListener(_listener.get());
-        _listener.reset();
-    }
+    TouchHandlers::detach(this, _listener);
     Node::onExit();
 }
 

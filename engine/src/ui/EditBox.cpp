@@ -1,12 +1,12 @@
 #include "engine/ui/EditBox.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Scale9Sprite.h"
+#include "engine/ui/TouchHandlers.h"
 
 #include <sstream>
 #include <vector>
@@ -86,8 +86,7 @@ EditBox::~EditBox()
 {
     if (s_focused == this)
         s_focused = nullptr;
-    if (_listener)
-        getEventDispatcher()->removeEventListener(_listener.get());
+    TouchHandlers::detach(this, _listener);
 }
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* background)
@@ -344,22 +343,13 @@ void EditBox::onTouchEnded(Touch* touch, Event*)
 void EditBox::onEnter()
 {
     Node::onEnter();
-    if (_listener)
-        return;
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    _listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener.get(), this);
+    TouchHandlers::attach(_listener, this, true);
 }
 
 void EditBox::onExit()
 {
     detachWithIME();
-    if (_listener) {
-        getEventDispatcher()->removeEventListener(_listener.get());
-        _listener.reset();
-    }
+    TouchHandlers::detach(this, _listener);
     Node::onExit();
 }
 

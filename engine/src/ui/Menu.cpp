@@ -1,11 +1,11 @@
 #include "engine/ui/Menu.h"
 
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/TouchHandlers.h"
 
 #include <algorithm>
 
@@ -15,8 +15,7 @@ Menu::Menu() = default;
 
 Menu::~Menu()
 {
-    if (_listener)
-        getEventDispatcher()->removeEventListener(_listener.get());
+    TouchHandlers::detach(this, _listener);
 }
 
 Menu* Menu::create()
@@ -173,23 +172,12 @@ void Menu::removeChild(Node* child, bool cleanup)
 void Menu::onEnter()
 {
     Layer::onEnter();
-    if (_listener)
-        return;
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    _listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    _listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    _listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener.get(), this);
+    TouchHandlers::attach(_listener, this, true);
 }
 
 void Menu::onExit()
 {
-    if (_listener) {
-        getEventDispatcher()->removeEventListener(_listener.get());
-        _listener.reset();
-    }
+    TouchHandlers::detach(this, _listener);
     if (_selectedItem)
         _selectedItem->unselected();
     _selectedItem = nullptr;

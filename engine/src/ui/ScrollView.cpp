@@ -1,10 +1,10 @@
 #include "engine/ui/ScrollView.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/ScrollViewDelegate.h"
+#include "engine/ui/TouchHandlers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +36,7 @@ ScrollView::ScrollView()
 
 ScrollView::~ScrollView()
 {
-    if (_listener)
-        getEventDispatcher()->removeEventListener(_listener.get());
+    TouchHandlers::detach(this, _listener);
 }
 
 ScrollView* ScrollView::create()
@@ -589,23 +588,12 @@ void ScrollView::onEnter()
 {
     Node::onEnter();
     scheduleUpdate();
-    if (_listener)
-        return;
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    _listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    _listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    _listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener.get(), this);
+    TouchHandlers::attach(_listener, this, true);
 }
 
 void ScrollView::onExit()
 {
-    if (_listener) {
-        getEventDispatcher()->removeEventListener(_listener.get());
-        _listener.reset();
-    }
+    TouchHandlers::detach(this, _listener);
     _touches.clear();
     _dragTouch = nullptr;
     _dragging = false;
