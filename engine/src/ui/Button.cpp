@@ -153,8 +153,7 @@ void Button::send(TouchEventType type)
 
 bool Button::onTouchBegan(Touch* touch, Event*)
 {
-    if (_tracking || !_enabled || !_touchEnabled || !HitTest::isReachable(this) ||
-        !HitTest::contains(this, touch->getLocation()))
+    if (_tracking || !_enabled || !_touchEnabled || !HitTest::isTouchableAt(this, touch->getLocation()))
         return false;
     RefPtr<Button> keep(this);
     _tracking = true;

@@ -331,7 +331,7 @@ bool EditBox::pressReturn()
 
 bool EditBox::onTouchBegan(Touch* touch, Event*)
 {
-    return _enabled && HitTest::isReachable(this) && HitTest::contains(this, touch->getLocation());
+    return _enabled && HitTest::isTouchableAt(this, touch->getLocation());
 }
 
 void EditBox::onTouchEnded(Touch* touch, Event*)

@@ -5,6 +5,17 @@
 
 namespace engine {
 
+namespace {
+
+bool insideOwnRect(const Node* node, const Vec2& worldPoint)
+{
+    const Vec2 local = node->convertToNodeSpace(worldPoint);
+    const Size& size = node->getContentSize();
+    return Rect(0, 0, size.width, size.height).containsPoint(local);
+}
+
+} // namespace
+
 bool HitTest::isReachable(const Node* node)
 {
     if (!node || !node->isRunning())
@@ -17,30 +28,25 @@ bool HitTest::isReachable(const Node* node)
 
 bool HitTest::contains(const Node* node, const Vec2& worldPoint)
 {
-    if (!node)
-        return false;
-    const Vec2 local = node->convertToNodeSpace(worldPoint);
-    const Size& size = node->getContentSize();
-    if (!Rect(0, 0, size.width, size.height).containsPoint(local))
-        return false;
-    return isInsideClipping(node, worldPoint);
+    return node && insideOwnRect(node, worldPoint) && isInsideClipping(node, worldPoint);
 }
 
 bool HitTest::isInsideClipping(const Node* node, const Vec2& worldPoint)
 {
     for (const Node* p = node ? node->getParent() : nullptr; p; p = p->getParent()) {
-        if (p->isClippingToBounds()) {
-            const Vec2 local = p->convertToNodeSpace(worldPoint);
-            const Size& size = p->getContentSize();
-            if (!Rect(0, 0, size.width, size.height).containsPoint(local))
-                return false;
-        }
+        if (p->isClippingToBounds() && !insideOwnRect(p, worldPoint))
+            return false;
         if (const auto* clip = dynamic_cast<const ClippingNode*>(p)) {
             if (clip->getStencil() && !clip->isInverted() && !clip->getStencilWorldRect().containsPoint(worldPoint))
                 return false;
         }
     }
     return true;
+}
+
+bool HitTest::isTouchableAt(const Node* node, const Vec2& worldPoint)
+{
+    return isReachable(node) && contains(node, worldPoint);
 }
 
 } // namespace engine

@@ -65,7 +65,7 @@ MenuItem* Menu::itemForTouch(Touch* touch) const
     // Topmost first.
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (item && item->isEnabled() && HitTest::isReachable(item) && HitTest::contains(item, location))
+        if (item && item->isEnabled() && HitTest::isTouchableAt(item, location))
             return item;
     }
     return nullptr;

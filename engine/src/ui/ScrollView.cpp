@@ -453,7 +453,7 @@ void ScrollView::endTouch(Touch* touch)
 
 bool ScrollView::onTouchBegan(Touch* touch, Event*)
 {
-    if (!_touchEnabled || !HitTest::isReachable(this) || !HitTest::contains(this, touch->getLocation()))
+    if (!_touchEnabled || !HitTest::isTouchableAt(this, touch->getLocation()))
         return false;
     RefPtr<ScrollView> keep(this);
     beginTouch(touch);
@@ -486,7 +486,7 @@ bool ScrollView::interceptTouch(TouchPhase phase, Touch* touch)
     const bool known = std::find(_touches.begin(), _touches.end(), touch) != _touches.end();
     switch (phase) {
     case TouchPhase::BEGAN:
-        if (HitTest::isReachable(this) && HitTest::contains(this, touch->getLocation()))
+        if (HitTest::isTouchableAt(this, touch->getLocation()))
             beginTouch(touch);
         return false;
     case TouchPhase::MOVED:

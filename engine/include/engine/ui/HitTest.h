@@ -17,6 +17,8 @@ public:
     static bool contains(const Node* node, const Vec2& worldPoint);
     // Only the clipping ancestors' part of contains.
     static bool isInsideClipping(const Node* node, const Vec2& worldPoint);
+    // A touch at the world point may land on the node: isReachable and contains.
+    static bool isTouchableAt(const Node* node, const Vec2& worldPoint);
 };
 
 } // namespace engine
