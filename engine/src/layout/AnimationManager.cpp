@@ -1,5 +1,6 @@
 #include "engine/layout/AnimationManager.h"
 
+#include "engine/actions/Easing.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/layout/AnimationManagerDelegate.h"
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <numbers>
 
 namespace engine {
 
@@ -73,30 +73,6 @@ std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float p)
 {
     float v = std::round(lerp(a, b, p));
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
-}
-
-float bounceOut(float t)
-{
-    if (t < 1 / 2.75f)
-        return 7.5625f * t * t;
-    if (t < 2 / 2.75f) {
-        t -= 1.5f / 2.75f;
-        return 7.5625f * t * t + 0.75f;
-    }
-    if (t < 2.5f / 2.75f) {
-        t -= 2.25f / 2.75f;
-        return 7.5625f * t * t + 0.9375f;
-    }
-    t -= 2.625f / 2.75f;
-    return 7.5625f * t * t + 0.984375f;
-}
-
-float elasticOut(float t, float period)
-{
-    if (t <= 0 || t >= 1)
-        return t;
-    float s = period / 4;
-    return std::pow(2.0f, -10 * t) * std::sin((t - s) * 2 * std::numbers::pi_v<float> / period) + 1;
 }
 
 } // namespace
@@ -205,27 +181,24 @@ bool AnimationManager::easingFromName(const std::string& name, Easing& out)
 
 float AnimationManager::ease(Easing easing, float rate, float t)
 {
-    constexpr float pi = std::numbers::pi_v<float>;
-    constexpr float overshoot = 1.70158f;
     t = std::clamp(t, 0.0f, 1.0f);
     switch (easing) {
     case Easing::Instant:
         return t >= 1.0f ? 1.0f : 0.0f;
     case Easing::Linear:
-        return t;
+        return easing::linear(t);
     case Easing::EaseIn:
-        return std::pow(t, rate);
+        return easing::in(t, rate);
     case Easing::EaseOut:
-        return std::pow(t, 1.0f / rate);
+        return easing::out(t, rate);
     case Easing::EaseInOut:
-        t *= 2;
-        return t < 1 ? 0.5f * std::pow(t, rate) : 1.0f - 0.5f * std::pow(2 - t, rate);
+        return easing::inOut(t, rate);
     case Easing::SineIn:
-        return 1 - std::cos(t * pi / 2);
+        return easing::sineIn(t);
     case Easing::SineOut:
-        return std::sin(t * pi / 2);
+        return easing::sineOut(t);
     case Easing::SineInOut:
-        return -0.5f * (std::cos(pi * t) - 1);
+        return easing::sineInOut(t);
     case Easing::CubicIn:
         return t * t * t;
     case Easing::CubicOut:
@@ -238,30 +211,23 @@ float AnimationManager::ease(Easing easing, float rate, float t)
         t -= 2;
         return 0.5f * (t * t * t + 2);
     case Easing::BackIn:
-        return t * t * ((overshoot + 1) * t - overshoot);
+        return easing::backIn(t);
     case Easing::BackOut:
-        t -= 1;
-        return t * t * ((overshoot + 1) * t + overshoot) + 1;
-    case Easing::BackInOut: {
-        const float o = overshoot * 1.525f;
-        t *= 2;
-        if (t < 1)
-            return 0.5f * t * t * ((o + 1) * t - o);
-        t -= 2;
-        return 0.5f * (t * t * ((o + 1) * t + o) + 2);
-    }
+        return easing::backOut(t);
+    case Easing::BackInOut:
+        return easing::backInOut(t);
     case Easing::BounceIn:
-        return 1 - bounceOut(1 - t);
+        return easing::bounceIn(t);
     case Easing::BounceOut:
-        return bounceOut(t);
+        return easing::bounceOut(t);
     case Easing::BounceInOut:
-        return t < 0.5f ? (1 - bounceOut(1 - 2 * t)) * 0.5f : bounceOut(2 * t - 1) * 0.5f + 0.5f;
+        return easing::bounceInOut(t);
     case Easing::ElasticIn:
-        return 1 - elasticOut(1 - t, 0.3f);
+        return easing::elasticIn(t, 0.3f);
     case Easing::ElasticOut:
-        return elasticOut(t, 0.3f);
+        return easing::elasticOut(t, 0.3f);
     case Easing::ElasticInOut:
-        return t < 0.5f ? (1 - elasticOut(1 - 2 * t, 0.45f)) * 0.5f : elasticOut(2 * t - 1, 0.45f) * 0.5f + 0.5f;
+        return easing::elasticInOut(t, 0.45f);
     }
     return t;
 }
