@@ -50,6 +50,8 @@ std::string chineseText(int count, int offset)
 
 // One frame of a scene of 300 nodes (100 labels, 150 sprites, 49 groups and the scene),
 // 20 of them turning: the director's update and the draw to a 640 x 1136 offscreen surface.
+// The labels are like a screen's names, times and short lines: 2 to 8 Chinese characters
+// (500 in all) at the bubble text's scale.
 void BM_FrameOf300Nodes(benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -64,6 +66,7 @@ void BM_FrameOf300Nodes(benchmark::State& state)
     engine::Scene* scene = engine::Scene::create();
     const std::string sheet = std::string(TEST_FIXTURES_DIR) + "/render/sheet.png";
     int turning = 0;
+    int glyphs = 0;
     for (int g = 0; g < 49; ++g) {
         engine::Node* group = engine::Node::create();
         group->setPosition(float(g % 7) * 90 + 20, float(g / 7) * 160 + 20);
@@ -85,9 +88,10 @@ void BM_FrameOf300Nodes(benchmark::State& state)
         scene->addChild(sprite);
     }
     for (int i = 0; i < 100; ++i) {
-        engine::Label* label = engine::Label::createWithBMFont(gameFont, chineseText(8, i * 8));
-        label->setScale(0.5f);
+        engine::Label* label = engine::Label::createWithBMFont(gameFont, chineseText(2 + i % 7, i * 8));
+        label->setScale(0.6f);
         label->setPosition(float(i % 4) * 160 + 80, float(i / 4) * 44 + 30);
+        glyphs += label->getGlyphCount();
         scene->addChild(label);
     }
     director->runWithScene(scene);
@@ -98,6 +102,7 @@ void BM_FrameOf300Nodes(benchmark::State& state)
         triangles = renderer->getTriangleCount();
     }
     state.counters["triangles"] = triangles;
+    state.counters["glyphs"] = glyphs;
     state.counters["actions"] = double(engine::ActionManager::getMain()->getNumberOfRunningActions());
     director->reset();
     director->setRenderer(nullptr);
