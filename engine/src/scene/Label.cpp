@@ -298,7 +298,7 @@ std::vector<char32_t> Label::missingCharacters() const
     if (!_font)
         return missing;
     for (char32_t c : _codepoints)
-        if (c != '\n' && !_font->getGlyph(c))
+        if (c != '\n' && c != '\r' && !_font->getGlyph(c))
             missing.push_back(c);
     return missing;
 }
@@ -333,6 +333,8 @@ void Label::updateLayout()
                 finishLine(false);
                 continue;
             }
+            if (c == '\r')
+                continue; // "\r\n" breaks once
             const FontGlyph* glyph = font->getGlyph(c);
             if (!glyph) {
                 logMissingOnce(font, c, fontName);

@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         MetricsCase{"中文", 0, {40}, 40},
         MetricsCase{"AB\nC", 0, {20, 10}, 20},
         MetricsCase{"A\n\nB\n", 0, {10, 0, 10, 0}, 10},
+        MetricsCase{"AB\r\nC", 0, {20, 10}, 20},
         // Chinese breaks between any two characters.
         MetricsCase{"中文字测试好", 50, {40, 40, 40}, 40},
         // A width exactly at the limit stays on one line.
