@@ -410,6 +410,11 @@ void Label::updateLayout()
         updateLetters();
 }
 
+void Label::setContentSize(const Size&)
+{
+    updateLayout();
+}
+
 void Label::updateLetters()
 {
     _letters.resize(_codepoints.size());

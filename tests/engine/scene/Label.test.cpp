@@ -109,6 +109,19 @@ TEST_F(LabelTest, SizesAreRepeatable)
     EXPECT_EQ(c->getContentSize(), first);
 }
 
+TEST_F(LabelTest, ASizeFromOutsideGivesWayToTheText)
+{
+    Label* label = make("AB\nC");
+    label->setContentSize(engine::Size(300, 108));
+    EXPECT_EQ(label->getContentSize(), engine::Size(20, 48));
+    engine::Sprite* first = label->getLetter(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->getPositionY(), 48 - 4 - 6) << "the text is laid out in its own height";
+    label->setDimensions(100, 60);
+    label->setContentSize(engine::Size(300, 108));
+    EXPECT_EQ(label->getContentSize(), engine::Size(100, 60));
+}
+
 TEST_F(LabelTest, LineHeightSetsTheHeightAndScaleDoesNot)
 {
     Label* label = make("中文字测试好", 50);

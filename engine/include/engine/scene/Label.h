@@ -99,6 +99,10 @@ public:
     int getGlyphCount() const { return int(_placed.size()); }
     FontAtlas* getFontAtlas() const { return _font.get(); }
 
+    // A label's content size is its text's (or its dimensions'): a size set from outside, as a
+    // layout file's, gives way to the text at once. Use setDimensions for a box.
+    void setContentSize(const Size& size) override;
+
     void draw(Renderer* renderer, const AffineTransform& transform) override;
     std::string describe() const override;
 
