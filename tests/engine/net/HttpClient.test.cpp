@@ -4,11 +4,10 @@
 #include "engine/platform/WorkerThreads.h"
 #include "engine/scheduler/Scheduler.h"
 
+#include "support/engine/LocalHttpServer.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,141 +23,9 @@ using engine::HttpResponse;
 using engine::LogCapture;
 using engine::Scheduler;
 using engine::WorkerThreads;
+using enginetest::LocalHttpServer;
 
 namespace {
-
-// The test server is local: keep any proxy of the environment out of its way. Set before main,
-// while no worker reads the environment.
-const bool noProxy = ::setenv("no_proxy", "127.0.0.1", 1) == 0 && ::setenv("NO_PROXY", "127.0.0.1", 1) == 0;
-
-// A tiny HTTP/1.0 server on 127.0.0.1 and an ephemeral port; one thread per connection.
-class TestServer {
-public:
-    TestServer()
-    {
-        _listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        socklen_t len = sizeof addr;
-        if (::bind(_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(_listen, 16) != 0 ||
-            ::getsockname(_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-            ADD_FAILURE() << "cannot start the test server";
-        _port = ntohs(addr.sin_port);
-        _acceptor = std::thread([this] { acceptLoop(); });
-    }
-
-    ~TestServer()
-    {
-        {
-            std::lock_guard<std::mutex> lock(_mutex);
-            _stopping = true;
-            for (int fd : _open)
-                ::shutdown(fd, SHUT_RDWR);
-        }
-        _stop.notify_all();
-        ::shutdown(_listen, SHUT_RDWR);
-        _acceptor.join();
-        ::close(_listen);
-        for (auto& t : _connections)
-            t.join();
-    }
-
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-    int port() const { return _port; }
-
-    std::vector<std::string> requests() const
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        return _requests;
-    }
-    int connections() const
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        return _connectionCount;
-    }
-
-private:
-    void acceptLoop()
-    {
-        for (;;) {
-            const int fd = ::accept4(_listen, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0)
-                return;
-            std::lock_guard<std::mutex> lock(_mutex);
-            if (_stopping) {
-                ::close(fd);
-                return;
-            }
-            ++_connectionCount;
-            _open.push_back(fd);
-            _connections.emplace_back([this, fd] { serve(fd); });
-        }
-    }
-
-    void serve(int fd)
-    {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            request.append(buffer, static_cast<std::size_t>(n));
-        }
-        {
-            std::lock_guard<std::mutex> lock(_mutex);
-            _requests.push_back(request);
-        }
-        const std::string target = request.substr(4, request.find(' ', 4) - 4);
-        const std::string path = target.substr(0, target.find('?'));
-        if (path == "/ok") {
-            reply(fd, "200 OK", "Content-Length: 11\r\n", "hello world");
-        } else if (path == "/missing") {
-            reply(fd, "404 Not Found", "Content-Length: 8\r\n", "not here");
-        } else if (path == "/big") {
-            reply(fd, "200 OK", "", std::string(5000, 'x')); // no length: the body ends with the connection
-        } else if (path == "/big-with-length") {
-            reply(fd, "200 OK", "Content-Length: 5000\r\n", std::string(5000, 'x'));
-        } else if (path == "/redirect-ok") {
-            reply(fd, "302 Found", "Location: /ok\r\nContent-Length: 0\r\n", "");
-        } else if (path == "/redirect-file") {
-            reply(fd, "302 Found", "Location: file:///etc/passwd\r\nContent-Length: 0\r\n", "");
-        } else if (path == "/slow") {
-            std::unique_lock<std::mutex> lock(_mutex);
-            _stop.wait(lock, [this] { return _stopping; });
-        } else {
-            reply(fd, "500 Internal Server Error", "Content-Length: 0\r\n", "");
-        }
-        std::lock_guard<std::mutex> lock(_mutex);
-        std::erase(_open, fd);
-        ::close(fd);
-    }
-
-    static void reply(int fd, const std::string& status, const std::string& headers, const std::string& body)
-    {
-        const std::string text = "HTTP/1.0 " + status + "\r\n" + headers + "Connection: close\r\n\r\n" + body;
-        std::size_t done = 0;
-        while (done < text.size()) {
-            const ssize_t n = ::send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
-            if (n <= 0)
-                return;
-            done += static_cast<std::size_t>(n);
-        }
-    }
-
-    int _listen = -1;
-    int _port = 0;
-    std::thread _acceptor;
-    mutable std::mutex _mutex;
-    std::condition_variable _stop;
-    bool _stopping = false;
-    std::vector<std::thread> _connections;
-    std::vector<int> _open;
-    std::vector<std::string> _requests;
-    int _connectionCount = 0;
-};
 
 struct Delivery {
     int calls = 0;
@@ -170,7 +37,15 @@ class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(noProxy);
+        ASSERT_TRUE(LocalHttpServer::proxyKeptOut());
+        _server.serve("/ok", {"200 OK", "hello world"});
+        _server.serve("/missing", {"404 Not Found", "not here"});
+        _server.serve("/big", {.body = std::string(5000, 'x'), .withLength = false});
+        _server.serve("/big-with-length", {"200 OK", std::string(5000, 'x')});
+        _server.serve("/redirect-ok", {.status = "302 Found", .headers = "Location: /ok\r\n"});
+        _server.serve("/redirect-file", {.status = "302 Found", .headers = "Location: file:///etc/passwd\r\n"});
+        _server.serve("/slow", {.hold = true});
+        _server.serveOthers({"500 Internal Server Error"});
         client().setTimeout(30);
         client().setConnectTimeout(10);
         client().setMaxBodySize(16u << 20);
@@ -210,7 +85,7 @@ protected:
         Scheduler::getMain()->update(0);
     }
 
-    TestServer _server;
+    LocalHttpServer _server;
 };
 
 TEST_F(HttpClientTest, SuccessDeliversBodyAndStatusOnTheMainThread)

@@ -1,5 +1,6 @@
 #include "Common/DataManager.h"
 #include "support/GameTestSupport.h"
+#include "support/engine/LocalHttpServer.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -14,28 +15,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <map>
-#include <mutex>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
 using common::DataManager;
 using engine::SpriteFrameCache;
 using engine::TextureCache;
-
-// The server is local: no proxy of the environment may stand in its way. Set before main,
-// while no worker reads the environment.
-const bool noProxy = ::setenv("no_proxy", "127.0.0.1", 1) == 0 && ::setenv("NO_PROXY", "127.0.0.1", 1) == 0;
+using enginetest::LocalHttpServer;
 
 std::string pngBytes(int width, int height)
 {
@@ -47,98 +36,16 @@ std::string pngBytes(int width, int height)
     return std::string(png.begin(), png.end());
 }
 
-// An HTTP/1.0 server on 127.0.0.1 that answers one connection at a time from a table of
-// paths, and keeps the requests it was sent.
-class PictureServer {
-public:
-    struct Reply {
-        std::string status;
-        std::string body;
-    };
-
-    PictureServer()
-    {
-        _listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        if (::bind(_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(_listen, 16) != 0 ||
-            ::getsockname(_listen, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-            ADD_FAILURE() << "cannot start the picture server";
-        _port = ntohs(addr.sin_port);
-        _replies["/picture.png"] = {"200 OK", pngBytes(6, 4)};
-        _replies["/empty.png"] = {"200 OK", ""};
-        _replies["/text.png"] = {"200 OK", "<html>no picture here</html>"};
-        _replies["/missing.png"] = {"404 Not Found", pngBytes(6, 4)};
-        _thread = std::thread([this] { serve(); });
-    }
-
-    ~PictureServer()
-    {
-        ::shutdown(_listen, SHUT_RDWR);
-        _thread.join();
-        ::close(_listen);
-    }
-
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
-
-    std::vector<std::string> requests() const
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        return _requests;
-    }
-
-private:
-    void serve()
-    {
-        for (;;) {
-            const int fd = ::accept4(_listen, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0)
-                return;
-            std::string request;
-            char buffer[4096];
-            while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
-                const ssize_t n = ::read(fd, buffer, sizeof buffer);
-                if (n <= 0)
-                    break;
-                request.append(buffer, std::size_t(n));
-            }
-            const std::size_t start = request.find(' ') + 1;
-            const std::string path = request.substr(start, request.find(' ', start) - start);
-            Reply reply{"500 Internal Server Error", ""};
-            {
-                std::lock_guard<std::mutex> lock(_mutex);
-                _requests.push_back(request);
-                if (auto it = _replies.find(path.substr(0, path.find('?'))); it != _replies.end())
-                    reply = it->second;
-            }
-            const std::string text = "HTTP/1.0 " + reply.status + "\r\nContent-Length: " +
-                                     std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
-            std::size_t done = 0;
-            while (done < text.size()) {
-                const ssize_t n = ::send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL);
-                if (n <= 0)
-                    break;
-                done += std::size_t(n);
-            }
-            ::close(fd);
-        }
-    }
-
-    int _listen = -1;
-    int _port = 0;
-    std::map<std::string, Reply> _replies;
-    mutable std::mutex _mutex;
-    std::vector<std::string> _requests;
-    std::thread _thread;
-};
-
 class UrlSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(noProxy);
+        ASSERT_TRUE(LocalHttpServer::proxyKeptOut());
+        server.serve("/picture.png", {"200 OK", pngBytes(6, 4)});
+        server.serve("/empty.png", {"200 OK", ""});
+        server.serve("/text.png", {"200 OK", "<html>no picture here</html>"});
+        server.serve("/missing.png", {"404 Not Found", pngBytes(6, 4)});
+        server.serveOthers({"500 Internal Server Error"});
         engine::Scheduler::getMain()->update(0);
     }
     void TearDown() override
@@ -161,7 +68,7 @@ protected:
 
     gametest::ScopedStore store;
     DataManager* data = DataManager::getInstance();
-    PictureServer server;
+    LocalHttpServer server;
 };
 
 TEST_F(UrlSpriteTest, TheFirstCallSendsOneRequestAndALaterCallGetsTheFrame)

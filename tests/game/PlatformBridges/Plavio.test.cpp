@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
 #include "support/GameTestSupport.h"
-#include "LocalHttpServer.h"
+#include "support/engine/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ protected:
     }
 
     gametest::JavaRecorder _java;
-    adstest::LocalHttpServer _server;
+    enginetest::LocalHttpServer _server;
 };
 
 struct Cell {
@@ -270,7 +270,7 @@ TEST_F(PlavioTest, DeviceTextsArePercentEncodedIntoTheQuery)
         {"", "", "unique_id=&platform_id=2&version_no="},
     };
     for (const Case& c : cases) {
-        adstest::LocalHttpServer server;
+        enginetest::LocalHttpServer server;
         Plavio::setServiceBaseUrl(server.base());
         server.serve(kQueryPath, {kOk, R"({"status":200})", false});
         deviceTexts(c.uniqueId, c.version);

@@ -9,7 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "support/GameTestSupport.h"
-#include "LocalHttpServer.h"
+#include "support/engine/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -365,7 +365,7 @@ protected:
             names.push_back(f.path().filename().string());
         return names;
     }
-    adstest::LocalHttpServer _server;
+    enginetest::LocalHttpServer _server;
 };
 
 TEST_F(ZedeVuvDownloadTest, AGoodArchiveIsWrittenToTheWritableFolder)
@@ -395,7 +395,7 @@ TEST_F(ZedeVuvDownloadTest, AFailedOrBrokenDownloadKeepsTheOldArchive)
     const Bytes noList = makeZip({{"ZedeVuv/icon.png", png(2, 2)}});
     struct Case {
         const char* what;
-        adstest::ServedReply reply;
+        enginetest::ServedReply reply;
         bool serverDown = false;
     };
     const Case cases[] = {
