@@ -418,7 +418,8 @@ void Label::setContentSize(const Size&)
 void Label::updateLetters()
 {
     _letters.resize(_codepoints.size());
-    std::vector<bool> shown(_letters.size(), false);
+    std::vector<bool>& shown = _letterPlaced;
+    shown.assign(_letters.size(), false);
     const Color3B textRgb(_textColor.r, _textColor.g, _textColor.b);
     for (const PlacedGlyph& p : _placed) {
         auto& letter = _letters[std::size_t(p.index)];
@@ -458,8 +459,9 @@ Sprite* Label::getLetter(int index)
     }
     if (std::size_t(index) >= _letters.size())
         return nullptr;
-    Sprite* letter = _letters[std::size_t(index)].get();
-    return letter && letter->isVisible() ? letter : nullptr;
+    if (std::size_t(index) >= _letterPlaced.size() || !_letterPlaced[std::size_t(index)])
+        return nullptr;
+    return _letters[std::size_t(index)].get();
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& transform)

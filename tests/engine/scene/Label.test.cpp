@@ -206,6 +206,10 @@ TEST_F(LabelTest, LettersByCharacterIndex)
     for (const auto& batch : renderer.batches)
         EXPECT_EQ(batch.vertices[0].color, engine::Color4B(0, 0, 0, 255));
 
+    // A letter the caller hides is still the letter of its character.
+    label->getLetter(2)->setVisible(false);
+    EXPECT_NE(label->getLetter(2), nullptr);
+
     // A new text updates the letters in place.
     label->setString("AB");
     EXPECT_EQ(label->getLetter(4), nullptr);

@@ -143,6 +143,7 @@ protected:
     std::vector<float> _lines;
     std::vector<PlacedGlyph> _placed;
     std::vector<RefPtr<Sprite>> _letters; // by character index
+    std::vector<bool> _letterPlaced;      // whether the letter shows a glyph of the text now
     bool _lettersMade = false;
 };
 
