@@ -20,10 +20,10 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 // glyph advances and kernings; the content height is lines x line height; the content width
 // is that of the longest line, or the dimensions' width when dimensions are set. "\n" breaks
 // a line. With a width limit (max line width, or the dimensions' width) a line breaks
-// before the glyph that would pass it: anywhere between CJK characters, at the last space
+// before the glyph that would pass it: anywhere next to a CJK character, at the last space
 // for other text (the space is dropped), inside a word only when it alone is too long.
-// Lines are aligned in the content width. Colour and opacity cascade to the letters.
-// Main thread.
+// Lines are aligned in the content width. The anchor is the centre by default. Colour and
+// opacity cascade to the letters, which are children the label retains. Main thread.
 class Label : public Node {
 public:
     enum class Type { BMFONT, SYSTEM };
