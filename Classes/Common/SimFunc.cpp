@@ -3,6 +3,7 @@
 #include "Common/CommFunc.h"
 #include "Common/DataManager.h"
 #include "Common/GameSettings.h"
+#include "engine/base/Utf8.h"
 #include "engine/io/FileUtils.h"
 
 #include <algorithm>
@@ -340,47 +341,19 @@ bool allowedCodePoint(char32_t c)
     }
 }
 
-// The code point of one character's bytes when they are its shortest well-formed UTF-8 form;
-// otherwise a value no allowed character has.
-char32_t decode(const unsigned char* bytes, std::size_t length, std::size_t expected)
-{
-    constexpr char32_t kInvalid = 0xFFFFFFFF;
-    if (length != expected)
-        return kInvalid;
-    if (length == 1)
-        return bytes[0] < 0x80 ? bytes[0] : kInvalid;
-    static constexpr unsigned char kLeadMask[] = {0, 0, 0x1F, 0x0F, 0x07};
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (length > 4 || (bytes[0] & 0xC0) == 0x80)
-        return kInvalid;
-    char32_t c = bytes[0] & kLeadMask[length];
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((bytes[i] & 0xC0) != 0x80)
-            return kInvalid;
-        c = (c << 6) | (bytes[i] & 0x3F);
-    }
-    return c < kSmallest[length] ? kInvalid : c;
-}
-
 } // namespace
 
 bool SimFunc::regex(const std::string& name)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
-    const std::size_t size = name.size();
-    std::size_t position = 0;
     int count = 0;
-    bool refused = false;
-    while (position < size) {
-        const unsigned char lead = bytes[position];
-        const std::size_t expected = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const std::size_t length = std::min(expected, size - position);
-        ++count;
-        if (!allowedCodePoint(decode(bytes + position, length, expected)))
-            refused = true;
+    for (std::size_t position = 0; position < name.size(); ++count) {
+        char32_t c = 0;
+        const std::size_t length = engine::Utf8::decodeAt(name, position, c);
+        if (length == 0 || !allowedCodePoint(c))
+            return false;
         position += length;
     }
-    return !refused && count >= 1 && count <= 10;
+    return count >= 1 && count <= 10;
 }
 
 } // namespace common

@@ -1,5 +1,7 @@
 #include "TextPainter.h"
 
+#include "engine/base/Utf8.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -7,33 +9,6 @@
 #include <cstdio>
 
 namespace artgen {
-
-std::vector<char32_t> decodeUtf8(const std::string& s)
-{
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + std::size_t(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 2) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        i += ok ? extra + 1 : 1;
-        if (ok)
-            out.push_back(cp);
-    }
-    return out;
-}
 
 TextPainter::~TextPainter()
 {
@@ -125,7 +100,7 @@ void TextPainter::drawCentered(Canvas& canvas, int x, int y, int w, int h, const
 {
     if (!_face || w <= 0 || h <= 0)
         return;
-    const std::vector<char32_t> chars = decodeUtf8(text);
+    const std::vector<char32_t> chars = engine::Utf8::decode(text);
     for (int size = maxPixels; size >= 6; size = size > 16 ? size * 9 / 10 : size - 1) {
         FT_Set_Pixel_Sizes(_face, 0, FT_UInt(size));
         const int lineHeight = int(_face->size->metrics.height >> 6);

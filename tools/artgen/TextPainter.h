@@ -37,6 +37,4 @@ private:
     FT_FaceRec_* _face = nullptr;
 };
 
-std::vector<char32_t> decodeUtf8(const std::string& s);
-
 } // namespace artgen

@@ -5,6 +5,8 @@
 //
 // Directories are scanned recursively for *.plist, *.ccb*, *.txt, *.json, *.cpp and *.h files and
 // every file in a ccbItems folder.
+#include "engine/base/Utf8.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <png.h>
@@ -54,34 +56,9 @@ std::set<char32_t> baseCharacters()
 
 void scanUtf8(const std::string& text, std::set<char32_t>& out)
 {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        unsigned char c = s[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + std::size_t(len) > n) {
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = s[i + std::size_t(k)];
-            if ((cc >> 6) != 0x2) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            ++i;
-            continue;
-        }
+    for (char32_t cp : engine::Utf8::decode(text))
         if (cp >= 0x80 && !(cp >= 0xFE00 && cp <= 0xFE0F) && cp != 0xFEFF)
             out.insert(cp);
-        i += std::size_t(len);
-    }
 }
 
 bool scannedExtension(const fs::path& p)

@@ -1,5 +1,6 @@
 #include "engine/ui/EditBox.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
@@ -22,49 +23,6 @@ EditBox* s_focused = nullptr;
 bool isContinuation(unsigned char c)
 {
     return (c & 0xC0) == 0x80;
-}
-
-// The well-formed characters of a UTF-8 string, each as its bytes; stray bytes are dropped.
-std::vector<std::string> characters(const std::string& text)
-{
-    std::vector<std::string> out;
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = s[i];
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-        if (c < 0x80) {
-            length = 1;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                low = 0xA0;
-            else if (c == 0xED)
-                high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                low = 0x90;
-            else if (c == 0xF4)
-                high = 0x8F;
-        }
-        bool ok = length > 0 && i + length <= n;
-        if (ok && length > 1)
-            ok = s[i + 1] >= low && s[i + 1] <= high;
-        for (std::size_t k = 2; ok && k < length; ++k)
-            ok = isContinuation(s[i + k]);
-        if (!ok) {
-            ++i;
-            continue;
-        }
-        out.emplace_back(text, i, length);
-        i += length;
-    }
-    return out;
 }
 
 std::string joined(const std::vector<std::string>& chars)
@@ -140,18 +98,18 @@ void EditBox::setVisible(bool visible)
 
 void EditBox::setText(const std::string& text)
 {
-    _text = joined(characters(text));
+    _text = joined(Utf8::characters(text));
     refreshLabel();
 }
 
 int EditBox::getTextLength() const
 {
-    return static_cast<int>(characters(_text).size());
+    return static_cast<int>(Utf8::characters(_text).size());
 }
 
 void EditBox::setPlaceHolder(const std::string& text)
 {
-    _placeHolder = joined(characters(text));
+    _placeHolder = joined(Utf8::characters(text));
     refreshLabel();
 }
 
@@ -286,7 +244,7 @@ bool EditBox::insertText(const std::string& utf8)
     int room = _maxLength > 0 ? _maxLength - getTextLength() : -1;
     bool added = false;
     bool returned = false;
-    for (const std::string& c : characters(utf8)) {
+    for (const std::string& c : Utf8::characters(utf8)) {
         if ((c == "\n" || c == "\r") && _inputMode != InputMode::ANY) {
             returned = true;
             break;

@@ -1,3 +1,4 @@
+#include "engine/base/Utf8.h"
 #include "engine/render/BMFont.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,9 @@ const fs::path root = fs::path(TEST_RESOURCES_DIR).parent_path();
 std::set<char32_t> characters(const std::string& text)
 {
     std::set<char32_t> out;
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = s[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k < len && i + std::size_t(k) < text.size(); ++k)
-            cp = (cp << 6) | (s[i + std::size_t(k)] & 0x3F);
+    for (char32_t cp : engine::Utf8::decode(text))
         if (cp >= 0x80 && !(cp >= 0xFE00 && cp <= 0xFE0F) && cp != 0xFEFF)
             out.insert(cp);
-        i += std::size_t(len);
-    }
     return out;
 }
 
