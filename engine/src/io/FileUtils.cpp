@@ -85,6 +85,33 @@ std::optional<std::vector<std::uint8_t>> readWhole(const std::string& path, std:
     return data;
 }
 
+// readWhole with its one log line on failure.
+std::optional<std::vector<std::uint8_t>> readLogged(const std::string& path)
+{
+    std::string error;
+    auto data = readWhole(path, error);
+    if (!data)
+        log("FileUtils: cannot read %s: %s", path.c_str(), error.c_str());
+    return data;
+}
+
+// The property list of a file when its root has the `wanted` type; otherwise null and one
+// log line (the parser's, or one naming the `wantedName` the root is not).
+VariantValue readPropertyListRoot(const std::string& path, VariantValue::Type wanted, const char* wantedName)
+{
+    auto data = readLogged(path);
+    if (!data)
+        return {};
+    VariantValue root = PropertyList::parse(*data, path);
+    if (root.isNull())
+        return {}; // the parser wrote the line
+    if (root.getType() != wanted) {
+        log("FileUtils: %s holds no %s", path.c_str(), wantedName);
+        return {};
+    }
+    return root;
+}
+
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
 {
     while (size > 0) {
@@ -158,12 +185,7 @@ bool FileUtils::isFileExist(const std::string& name) const
 
 std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& name) const
 {
-    const std::string path = fullPathForFilename(name);
-    std::string error;
-    auto data = readWhole(path, error);
-    if (!data)
-        log("FileUtils: cannot read %s: %s", path.c_str(), error.c_str());
-    return data;
+    return readLogged(fullPathForFilename(name));
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const
@@ -202,40 +224,14 @@ bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std
 
 VariantMap FileUtils::getVariantMapFromFile(const std::string& name) const
 {
-    const std::string path = fullPathForFilename(name);
-    std::string error;
-    auto data = readWhole(path, error);
-    if (!data) {
-        log("FileUtils: cannot read %s: %s", path.c_str(), error.c_str());
-        return {};
-    }
-    VariantValue root = PropertyList::parse(*data, path);
-    if (root.isNull())
-        return {}; // the parser wrote the line
-    if (root.getType() != VariantValue::Type::MAP) {
-        log("FileUtils: %s holds no dictionary", path.c_str());
-        return {};
-    }
-    return std::move(root.asVariantMap());
+    VariantValue root = readPropertyListRoot(fullPathForFilename(name), VariantValue::Type::MAP, "dictionary");
+    return root.isNull() ? VariantMap{} : std::move(root.asVariantMap());
 }
 
 VariantVector FileUtils::getVariantVectorFromFile(const std::string& name) const
 {
-    const std::string path = fullPathForFilename(name);
-    std::string error;
-    auto data = readWhole(path, error);
-    if (!data) {
-        log("FileUtils: cannot read %s: %s", path.c_str(), error.c_str());
-        return {};
-    }
-    VariantValue root = PropertyList::parse(*data, path);
-    if (root.isNull())
-        return {};
-    if (root.getType() != VariantValue::Type::VECTOR) {
-        log("FileUtils: %s holds no array", path.c_str());
-        return {};
-    }
-    return std::move(root.asVariantVector());
+    VariantValue root = readPropertyListRoot(fullPathForFilename(name), VariantValue::Type::VECTOR, "array");
+    return root.isNull() ? VariantVector{} : std::move(root.asVariantVector());
 }
 
 std::optional<std::vector<std::uint8_t>> FileUtils::getFileDataFromZip(const std::string& zipPath,
