@@ -45,7 +45,7 @@ DialogBase::~DialogBase()
 
 bool DialogBase::init()
 {
-    return initWithPriority(kPriority, false);
+    return PopupBase::init(kPriority, false);
 }
 
 void DialogBase::show() {}

@@ -7,7 +7,7 @@ namespace common {
 GamePopup* GamePopup::create(int priority)
 {
     auto* popup = new GamePopup;
-    if (!popup->initWithPriority(priority, false)) {
+    if (!popup->init(priority, false)) {
         delete popup;
         return nullptr;
     }

@@ -34,7 +34,7 @@ LoadingPopup::~LoadingPopup()
 
 bool LoadingPopup::init()
 {
-    if (!initWithPriority(kPriority, false))
+    if (!PopupBase::init(kPriority, false))
         return false;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     _overlay = engine::LayerColor::create(engine::Color4B(0, 0, 0, 200), win.width, win.height);

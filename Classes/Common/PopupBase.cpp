@@ -21,7 +21,7 @@ PopupBase::~PopupBase()
 PopupBase* PopupBase::create(int priority, float width, float height, float left, float top, bool flag)
 {
     auto* popup = new PopupBase;
-    if (!popup->initWithPriority(priority, width, height, left, top, flag)) {
+    if (!popup->init(priority, width, height, left, top, flag)) {
         delete popup;
         return nullptr;
     }
@@ -29,7 +29,7 @@ PopupBase* PopupBase::create(int priority, float width, float height, float left
     return popup;
 }
 
-bool PopupBase::initWithPriority(int priority, float width, float height, float left, float top, bool flag)
+bool PopupBase::init(int priority, float width, float height, float left, float top, bool flag)
 {
     if (!Layer::init())
         return false;
@@ -54,15 +54,15 @@ bool PopupBase::initWithPriority(int priority, float width, float height, float 
     return true;
 }
 
-bool PopupBase::initWithPriority(int priority, bool flag)
+bool PopupBase::init(int priority, bool flag)
 {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    return initWithPriority(priority, win.width, win.height, 0, 0, flag);
+    return init(priority, win.width, win.height, 0, 0, flag);
 }
 
-bool PopupBase::initWithPriority(int priority, float width, float height, bool flag)
+bool PopupBase::init(int priority, float width, float height, bool flag)
 {
-    return initWithPriority(priority, width, height, 0, 0, flag);
+    return init(priority, width, height, 0, 0, flag);
 }
 
 void PopupBase::touchBegan(bool) {}
@@ -93,6 +93,7 @@ void PopupBase::__callBackClose()
 
 bool PopupBase::onTouchBegan(engine::Touch*, engine::Event*)
 {
+    engine::RefPtr<PopupBase> keep(this);
     _handlerBegan.call(this);
     touchBegan(true);
     return true;
@@ -100,6 +101,7 @@ bool PopupBase::onTouchBegan(engine::Touch*, engine::Event*)
 
 void PopupBase::onTouchEnded(engine::Touch*, engine::Event*)
 {
+    engine::RefPtr<PopupBase> keep(this);
     touchEnded(true);
 }
 

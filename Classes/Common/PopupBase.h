@@ -22,10 +22,13 @@ public:
 
     ~PopupBase() override;
 
-    // Initialisers: the full form, the whole window, and a size at the top-left corner.
-    bool initWithPriority(int priority, float width, float height, float left, float top, bool flag);
-    bool initWithPriority(int priority, bool flag);
-    bool initWithPriority(int priority, float width, float height, bool flag);
+    // Initialisers: the full form, the whole window, and a size at the top-left corner. The
+    // priority is handed to the dispatcher and changes nothing: touches follow drawing order.
+    // The flag is kept. False when the layer cannot initialise.
+    using engine::Layer::init;
+    bool init(int priority, float width, float height, float left, float top, bool flag);
+    bool init(int priority, bool flag);
+    bool init(int priority, float width, float height, bool flag);
 
     // Hooks called with true for every touch that begins or ends on the popup.
     virtual void touchBegan(bool began);
@@ -49,8 +52,10 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    // The touch listener's callbacks: the began handler and touchBegan(true), claiming every
+    // touch; touchEnded(true). The popup stays alive through them even when one hides it.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     bool getFlag() const { return _flag; }
     engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener; }

@@ -16,10 +16,12 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "SplashScene.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -73,14 +75,30 @@ TEST_F(GameApplicationTest, LaunchSetsTheViewTheDesignAndTheFirstScene)
     EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 1.0f);
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
     director->mainLoop(0);
-    EXPECT_NE(director->getRunningScene(), nullptr);
+    ASSERT_NE(director->getRunningScene(), nullptr);
+    ASSERT_EQ(director->getRunningScene()->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<SplashScene*>(director->getRunningScene()->getChildren()[0]), nullptr);
+}
+
+TEST(GameApplicationStart, TheStartEntryMakesOneApplication)
+{
+    engine::Application* first = startGameLibrary(nullptr, nullptr);
+    ASSERT_NE(dynamic_cast<GameApplication*>(first), nullptr);
+    EXPECT_EQ(startGameLibrary(nullptr, nullptr), first);
 }
 
 TEST_F(GameApplicationTest, LaunchKeepsAViewTheHostMadeAndScalesFromItsWidth)
 {
+    engine::LogCapture log;
     auto* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::createWithRect("host", engine::Rect(0, 0, 1080, 1920)));
     ASSERT_TRUE(app.applicationDidFinishLaunching());
+    // The video network is ready before the size is read, and the size is the frame's.
+    const auto lines = log.lines();
+    const auto video = std::find(lines.begin(), lines.end(), "[video] rewarded videos initialised");
+    const auto size = std::find(lines.begin(), lines.end(), "getWinSize:[1080.000000]x[1920.000000]");
+    ASSERT_NE(size, lines.end());
+    EXPECT_LT(video, size);
     EXPECT_EQ(director->getOpenGLView()->getViewName(), "host");
     EXPECT_FLOAT_EQ(common::DataManager::getInstance()->getDeviceDefaultHeight(), 1920.0f);
     EXPECT_FLOAT_EQ(director->getWinSize().width, 640.0f);
@@ -153,3 +171,70 @@ TEST_F(GameApplicationTest, ComingBackOnTheSettingsScreenShowsTheAdAndCancelsBut
     engine::Random::setArc4Source(nullptr);
     engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
+
+namespace {
+
+struct Return {
+    int view;
+    bool loading;
+    bool header;
+};
+
+void PrintTo(const Return& r, std::ostream* os)
+{
+    *os << "view " << r.view;
+}
+
+class GameApplicationReturnTest : public GameApplicationTest, public ::testing::WithParamInterface<Return> {};
+
+} // namespace
+
+TEST_P(GameApplicationReturnTest, ComingBackAsksForTheAdThenCancelsThenCatchesUpThenResumesTheMusic)
+{
+    auto* data = common::DataManager::getInstance();
+    data->setPlayData();
+    data->setPlayFlag();
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    gametest::settle();
+    common::GameManager::getInstance()->setNowViewType(GetParam().view);
+    engine::Random::setArc4Source([] { return 3u; }); // below every interstitial frequency
+    NendInterstitialModule::reset();
+    Ads::AdManager::loadInterstitial();
+    app.applicationDidEnterBackground();
+    gametest::settle();
+    java.clear();
+    audio->clearCalls();
+
+    // What each step had done when a screen was told to catch up.
+    struct Seen {
+        int ads = -1;
+        int cancels = -1;
+        std::size_t audioCalls = 0;
+    };
+    std::vector<Seen> loading;
+    int headers = 0;
+    auto& nc = engine::NotificationCenter::getInstance();
+    nc.addObserver(this, "SimShowLoading", [&](engine::Ref*) {
+        loading.push_back({NendInterstitialModule::getShowCount(), count("cancelLocalNotification"), audio->calls().size()});
+    });
+    nc.addObserver(this, "SimMenuHeaderItem", [&](engine::Ref*) { ++headers; });
+
+    app.applicationWillEnterForeground();
+    EXPECT_EQ(NendInterstitialModule::getShowCount(), 1);
+    EXPECT_EQ(headers, GetParam().header ? 1 : 0);
+    ASSERT_EQ(loading.size(), GetParam().loading ? 1u : 0u);
+    if (GetParam().loading) {
+        EXPECT_EQ(loading[0].ads, 1);
+        EXPECT_GE(loading[0].cancels, 1) << "notifications are cancelled before the catch-up";
+        EXPECT_EQ(loading[0].audioCalls, 0u) << "the music resumes last";
+    }
+    EXPECT_EQ(audio->calls(), std::vector<std::string>{"resumeBackgroundMusic"});
+
+    engine::Random::setArc4Source(nullptr);
+    nc.removeAllObservers(this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameApplicationReturnTest,
+                         ::testing::Values(Return{1, true, true}, Return{5, true, false}, Return{7, true, false},
+                                           Return{8, false, false}),
+                         [](const auto& info) { return "View" + std::to_string(info.param.view); });

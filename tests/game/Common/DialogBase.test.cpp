@@ -10,6 +10,7 @@
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -197,6 +198,30 @@ INSTANTIATE_TEST_SUITE_P(Creators, DialogKindTest,
                          ::testing::Values(Kind{"Comment", &DialogBaseCreator::createCommentLayer, false},
                                            Kind{"Selection", &DialogBaseCreator::createSelectionLayer, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, OnANewScreenItPopsInOnlyOnceTheScreensTransitionHasFinished)
+{
+    DialogBase* dialog = DialogBaseCreator::createCommentLayer("提示", "消息");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getDialogBase(), nullptr);
+    engine::Scene* next = engine::Scene::create();
+    next->addChild(dialog);
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.2f, next));
+    frame(0);
+    engine::Sprite* frameSprite = dialog->getDialogBase();
+    EXPECT_EQ(dialog->getCommentText()->getString(), "消息") << "the texts are set on entering";
+    EXPECT_FALSE(frameSprite->isVisible());
+    EXPECT_FLOAT_EQ(frameSprite->getScale(), 0.8f);
+    frame(0.1f);
+    EXPECT_FALSE(frameSprite->isVisible()) << "the transition still runs";
+    for (int i = 0; i < 10 && !frameSprite->isVisible(); ++i)
+        frame(0.05f);
+    ASSERT_TRUE(frameSprite->isVisible());
+    EXPECT_FLOAT_EQ(frameSprite->getScale(), 0.8f);
+    frame(0.25f);
+    EXPECT_FLOAT_EQ(frameSprite->getScale(), 1.0f);
+    EXPECT_EQ(frameSprite->getOpacity(), 255);
+}
 
 TEST_F(DialogTest, AnEmptyTitleShowsTheCommentAlone)
 {
