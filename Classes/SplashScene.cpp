@@ -32,11 +32,13 @@ bool SplashScene::init()
         return false;
     const engine::Size size = getContentSize();
     if (engine::Sprite* splash = engine::Sprite::create("splash.png")) {
+        splash->setName("splash");
         splash->setAnchorPoint(engine::Vec2(0, 1));
         splash->setPosition(engine::Vec2(0, size.height));
         addChild(splash);
     }
     if (engine::Sprite* logo = engine::Sprite::create("splash_logo.png")) {
+        logo->setName("splash_logo");
         logo->setAnchorPoint(engine::Vec2(0, 0));
         logo->setPosition(engine::Vec2(0, 0));
         addChild(logo);

@@ -149,9 +149,16 @@ int DesktopHost::run(const HostOptions& options)
         director->mainLoop(dt);
         if (options.quitAfterLaunch && ++frames >= 120)
             quit = true;
+        if (background) {
+            // The frame loop is stopped: wait for the window to come back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        // The game's frame interval (1/60 s).
+        const auto interval = static_cast<Uint64>(director->getAnimationInterval() * 1000.0 + 0.5);
         const Uint64 spent = SDL_GetTicks64() - now;
-        if (spent < 16)
-            SDL_Delay(static_cast<Uint32>(16 - spent));
+        if (spent < interval)
+            SDL_Delay(static_cast<Uint32>(interval - spent));
     }
     SDL_StopTextInput();
     engine::WorkerThreads::waitAll();

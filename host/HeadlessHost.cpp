@@ -36,6 +36,7 @@ int HeadlessHost::run(const HostOptions& options)
     engine::Application* app = startGameLibrary(nullptr, nullptr);
     if (!app || !app->applicationDidFinishLaunching()) {
         std::cerr << "simgame: the game did not start\n";
+        director->reset();
         return 1;
     }
     int status = 0;

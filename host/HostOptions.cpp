@@ -1,8 +1,21 @@
 #include "HostOptions.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+
+namespace {
+
+// The whole text as a whole number; false (and a message) for anything else.
+bool wholeNumber(const char* name, const char* text, long long& out)
+{
+    char end = 0;
+    if (std::sscanf(text, "%lld%c", &out, &end) == 1)
+        return true;
+    std::fprintf(stderr, "simgame: %s takes a whole number, not %s\n", name, text);
+    return false;
+}
+
+} // namespace
 
 const char* HostOptions::usage()
 {
@@ -41,18 +54,20 @@ bool HostOptions::parse(int argc, char** argv)
             headless = true;
         } else if (!std::strcmp(a, "--size")) {
             const char* v = value(a);
-            if (!v || std::sscanf(v, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+            char end = 0;
+            if (!v || std::sscanf(v, "%dx%d%c", &width, &height, &end) != 2 || width <= 0 || height <= 0 ||
+                width > 8192 || height > 8192) {
                 std::fprintf(stderr, "simgame: --size takes WIDTHxHEIGHT\n");
                 return false;
             }
         } else if (!std::strcmp(a, "--start-time")) {
             const char* v = value(a);
-            if (!v) return false;
-            startTime = std::atoll(v);
+            if (!v || !wholeNumber(a, v, startTime) || startTime < 0) return false;
         } else if (!std::strcmp(a, "--utc-offset")) {
             const char* v = value(a);
-            if (!v) return false;
-            utcOffset = std::atoi(v);
+            long long offset = 0;
+            if (!v || !wholeNumber(a, v, offset) || offset < -14 * 3600 || offset > 14 * 3600) return false;
+            utcOffset = static_cast<int>(offset);
         } else if (!std::strcmp(a, "--quit-after-launch")) {
             quitAfterLaunch = true;
         } else {

@@ -25,6 +25,7 @@ using engine::Vec2;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kLongestRun = 24 * 3600;
 
 std::string trim(const std::string& s)
 {
@@ -37,7 +38,21 @@ std::string trim(const std::string& s)
 
 bool parsePoint(const std::string& s, Vec2& out)
 {
-    return std::sscanf(s.c_str(), "%f,%f", &out.x, &out.y) == 2;
+    char end = 0;
+    return std::sscanf(s.c_str(), "%f,%f%c", &out.x, &out.y, &end) == 2;
+}
+
+// The whole text as a number; false for anything else.
+bool parseNumber(const std::string& s, double& out)
+{
+    char end = 0;
+    return std::sscanf(s.c_str(), "%lf%c", &out, &end) == 1;
+}
+
+bool parseCount(const std::string& s, long long& out)
+{
+    char end = 0;
+    return std::sscanf(s.c_str(), "%lld%c", &out, &end) == 1;
 }
 
 bool visibleInTree(const Node* n)
@@ -48,13 +63,27 @@ bool visibleInTree(const Node* n)
     return true;
 }
 
-// Depth-first in drawing order; the last match is the one drawn on top.
-void findByName(Node* node, const std::string& name, Node*& found)
+// The node's class as the tree dump shows it, and its last part without namespaces.
+bool isOfKind(const Node* node, const std::string& kind)
 {
-    for (Node* child : node->getChildren())
-        findByName(child, name, found);
-    if (node->getName() == name)
+    const std::string text = node->describe();
+    const std::string full = text.substr(0, text.find(" name="));
+    const auto colons = full.rfind("::");
+    return full == kind || (colons != std::string::npos && full.compare(colons + 2, std::string::npos, kind) == 0);
+}
+
+// Visits in drawing order (children below zero, the node, the other children): the last
+// match is the one drawn on top.
+void findTopmost(Node* node, const std::function<bool(const Node*)>& match, Node*& found)
+{
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        findTopmost(children[i], match, found);
+    if (match(node))
         found = node;
+    for (; i < children.size(); ++i)
+        findTopmost(children[i], match, found);
 }
 
 void dumpNode(const Node* node, int depth, std::string& out)
@@ -91,12 +120,34 @@ void ScriptRunner::frame(float dt)
 Node* ScriptRunner::find(const std::string& target) const
 {
     Node* scene = Director::getInstance()->getRunningScene();
-    if (!scene)
+    if (!scene || target.empty())
         return nullptr;
-    if (target.find('/') != std::string::npos)
-        return scene->findByPath(target);
+    if (target.find('/') != std::string::npos) {
+        Node* node = scene;
+        std::size_t start = 0;
+        while (node) {
+            const std::size_t slash = target.find('/', start);
+            const std::string part = target.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            if (part.empty())
+                return nullptr;
+            Node* next = node->getChildByName(part);
+            if (!next)
+                for (Node* child : node->getChildren())
+                    if (isOfKind(child, part)) {
+                        next = child;
+                        break;
+                    }
+            node = next;
+            if (slash == std::string::npos)
+                break;
+            start = slash + 1;
+        }
+        return node;
+    }
     Node* found = nullptr;
-    findByName(scene, target, found);
+    findTopmost(scene, [&](const Node* n) { return n->getName() == target; }, found);
+    if (!found)
+        findTopmost(scene, [&](const Node* n) { return isOfKind(n, target); }, found);
     return found;
 }
 
@@ -155,6 +206,9 @@ bool ScriptRunner::runLine(const std::string& raw)
     std::getline(in, rest);
     rest = trim(rest);
 
+    const bool input = cmd == "tap" || cmd == "drag" || cmd == "type" || cmd == "backspace" || cmd == "return";
+    if (input && _inBackground)
+        return fail(cmd + ": the app is in the background");
     if (cmd == "tap") {
         Vec2 p;
         if (!rest.empty() && rest[0] == '@') {
@@ -162,25 +216,32 @@ bool ScriptRunner::runLine(const std::string& raw)
                 return fail("tap: bad point " + rest);
             return tapAt(p.x, p.y);
         }
+        if (rest.empty())
+            return fail("tap: takes @X,Y, a path or a name");
         Node* node = find(rest);
         if (!node)
             return fail("tap: no node " + rest);
+        if (!visibleInTree(node))
+            return fail("tap: " + rest + " is hidden");
         const auto& size = node->getContentSize();
         p = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+        std::printf("tap %s at %g,%g\n", rest.c_str(), static_cast<double>(p.x), static_cast<double>(p.y));
+        std::fflush(stdout);
         return tapAt(p.x, p.y);
     }
     if (cmd == "drag") {
         std::istringstream args(rest);
-        std::string a, b;
-        int steps = 10;
-        args >> a >> b >> steps;
+        std::string a, b, n, extra;
+        args >> a >> b >> n >> extra;
+        long long steps = 10;
         Vec2 from, to;
-        if (!parsePoint(a, from) || !parsePoint(b, to) || steps <= 0)
+        if (!parsePoint(a, from) || !parsePoint(b, to) || (!n.empty() && !parseCount(n, steps)) || steps <= 0 ||
+            steps > 100000 || !extra.empty())
             return fail("drag: takes X1,Y1 X2,Y2 [STEPS]");
         auto* dispatcher = engine::EventDispatcher::getMain();
         dispatcher->handleTouchesBegin({0}, {from});
         frame(kFrame);
-        for (int i = 1; i <= steps; ++i) {
+        for (long long i = 1; i <= steps; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(steps);
             dispatcher->handleTouchesMove({0}, {from + (to - from) * t});
             frame(kFrame);
@@ -190,6 +251,8 @@ bool ScriptRunner::runLine(const std::string& raw)
         return true;
     }
     if (cmd == "type" || cmd == "backspace" || cmd == "return") {
+        if (cmd != "type" && !rest.empty())
+            return fail(cmd + ": takes nothing");
         engine::EditBox* box = engine::EditBox::getFocused();
         if (!box)
             return fail(cmd + ": no edit box has the focus");
@@ -204,23 +267,23 @@ bool ScriptRunner::runLine(const std::string& raw)
     }
     if (cmd == "step") {
         std::istringstream args(rest);
-        int frames = 1;
-        float dt = kFrame;
-        args >> frames;
-        if (!(args >> dt))
-            dt = kFrame;
-        if (frames < 0 || dt < 0)
+        std::string n, d, extra;
+        args >> n >> d >> extra;
+        long long frames = 1;
+        double dt = kFrame;
+        if ((!n.empty() && !parseCount(n, frames)) || (!d.empty() && !parseNumber(d, dt)) || frames < 0 || dt < 0 ||
+            !extra.empty())
             return fail("step: takes N [DT]");
-        for (int i = 0; i < frames; ++i)
-            frame(dt);
+        for (long long i = 0; i < frames; ++i)
+            frame(static_cast<float>(dt));
         return true;
     }
     if (cmd == "run") {
-        const double seconds = std::atof(rest.c_str());
-        if (seconds < 0)
-            return fail("run: takes SECONDS");
-        const int frames = static_cast<int>(seconds * 60.0 + 0.5);
-        for (int i = 0; i < frames; ++i) {
+        double seconds = 0;
+        if (!parseNumber(rest, seconds) || !(seconds >= 0 && seconds <= kLongestRun))
+            return fail("run: takes SECONDS (at most a day)");
+        const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+        for (long long i = 0; i < frames; ++i) {
             _clockRemainder += kFrame;
             if (_clockRemainder >= 1.0) {
                 const auto whole = static_cast<long long>(_clockRemainder);
@@ -232,19 +295,29 @@ bool ScriptRunner::runLine(const std::string& raw)
         return true;
     }
     if (cmd == "advance") {
-        _clock.advance(std::atoll(rest.c_str()));
+        long long seconds = 0;
+        if (!parseCount(rest, seconds))
+            return fail("advance: takes SECONDS (whole, may be negative)");
+        _clock.advance(seconds);
         return true;
     }
     if (cmd == "wait-workers") {
+        if (!rest.empty())
+            return fail(cmd + ": takes nothing");
         engine::WorkerThreads::waitAll();
         frame(kFrame);
         return true;
     }
     if (cmd == "background" || cmd == "foreground") {
+        if (!rest.empty())
+            return fail(cmd + ": takes nothing");
         auto* app = engine::Application::getInstance();
         if (!app)
             return fail(cmd + ": no application");
-        if (cmd == "background")
+        if ((cmd == "background") == _inBackground)
+            return fail(cmd + (_inBackground ? ": already in the background" : ": already in the foreground"));
+        _inBackground = !_inBackground;
+        if (_inBackground)
             app->applicationDidEnterBackground();
         else
             app->applicationWillEnterForeground();
@@ -269,6 +342,8 @@ bool ScriptRunner::runLine(const std::string& raw)
         return true;
     }
     if (cmd == "expect-log") {
+        if (rest.empty())
+            return fail("expect-log: takes TEXT");
         const auto lines = _log->capture.lines();
         for (std::size_t i = _log->seen; i < lines.size(); ++i) {
             if (lines[i].find(rest) != std::string::npos) {
