@@ -30,6 +30,21 @@ inline std::vector<std::string>& events()
     return list;
 }
 
+// A loader of Base's kind that makes a NodeT (NodeT::create()).
+template <class Base, class NodeT>
+class TestLoader : public Base {
+public:
+    static TestLoader* loader()
+    {
+        auto* l = new TestLoader();
+        l->autorelease();
+        return l;
+    }
+
+protected:
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return NodeT::create(); }
+};
+
 // A layout-backed layer in the usual manner: members by name, handlers by name, load-finished
 // and timeline-finished.
 class TestRoot : public engine::Layer,
@@ -114,18 +129,7 @@ protected:
     }
 };
 
-class TestRootLoader : public engine::LayerLoader {
-public:
-    static TestRootLoader* loader()
-    {
-        auto* l = new TestRootLoader();
-        l->autorelease();
-        return l;
-    }
-
-protected:
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return TestRoot::create(); }
-};
+using TestRootLoader = TestLoader<engine::LayerLoader, TestRoot>;
 
 // A child that reports when its layout has been read.
 class TestChild : public engine::Node, public engine::NodeLoaderListener {
@@ -140,18 +144,7 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader*) override { events().push_back("loaded " + node->getName()); }
 };
 
-class TestChildLoader : public engine::NodeLoader {
-public:
-    static TestChildLoader* loader()
-    {
-        auto* l = new TestChildLoader();
-        l->autorelease();
-        return l;
-    }
-
-protected:
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return TestChild::create(); }
-};
+using TestChildLoader = TestLoader<engine::NodeLoader, TestChild>;
 
 // The root of a sub-layout, taking its own document's members.
 class TestSprite : public engine::Sprite, public engine::MemberVariableAssigner {
@@ -188,18 +181,7 @@ protected:
     }
 };
 
-class TestSpriteLoader : public engine::SpriteLoader {
-public:
-    static TestSpriteLoader* loader()
-    {
-        auto* l = new TestSpriteLoader();
-        l->autorelease();
-        return l;
-    }
-
-protected:
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return TestSprite::create(); }
-};
+using TestSpriteLoader = TestLoader<engine::SpriteLoader, TestSprite>;
 
 // An owner other than the document root.
 class TestOwner : public engine::Ref, public engine::MemberVariableAssigner {
