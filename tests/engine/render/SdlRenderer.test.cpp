@@ -12,6 +12,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Scale9Sprite.h"
 
+#include "support/engine/ExpectedPicture.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -23,6 +25,7 @@ namespace {
 
 using engine::Color4B;
 using engine::Vec2;
+using enginetest::ExpectedPicture;
 
 std::string fixture(const std::string& name)
 {
@@ -257,33 +260,9 @@ TEST_F(SdlRendererTest, SceneMatchesTheExpectedPicture)
     engine::Image* image = renderer->captureImage();
     ASSERT_NE(image, nullptr);
 
-    const std::string expectedPath = fixture("scene_expected.png");
-    if (const char* update = std::getenv("UPDATE_RENDER_EXPECTED"); update && std::string(update) == "1") {
-        ASSERT_TRUE(image->saveToFile(expectedPath));
-        GTEST_SKIP() << "wrote " << expectedPath;
-    }
-    engine::RefPtr<engine::Image> expected(new engine::Image());
-    expected->release();
-    ASSERT_TRUE(expected->initWithImageFile(expectedPath));
-    ASSERT_EQ(expected->getWidth(), image->getWidth());
-    ASSERT_EQ(expected->getHeight(), image->getHeight());
     // Small differences of rasterisation are allowed: no more than 1% of the pixels may be
     // off by more than 24 in a channel.
-    int off = 0;
-    const auto& a = image->getData();
-    const auto& b = expected->getData();
-    for (std::size_t i = 0; i < a.size(); i += 4) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            if (std::abs(int(a[i + k]) - int(b[i + k])) > 24) {
-                ++off;
-                break;
-            }
-        }
-    }
-    const int total = image->getWidth() * image->getHeight();
-    EXPECT_LE(off, total / 100) << off << " of " << total << " pixels differ; see " << expectedPath;
-    if (off > total / 100)
-        image->saveToFile((std::filesystem::temp_directory_path() / "scene_actual.png").string());
+    ExpectedPicture::check(*image, fixture("scene_expected.png"), "UPDATE_RENDER_EXPECTED", 100, "scene_actual.png");
 }
 
 } // namespace

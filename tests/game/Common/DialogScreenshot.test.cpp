@@ -1,6 +1,7 @@
 #include "Common/DialogBase.h"
 #include "Common/DialogBaseCreator.h"
 #include "support/GameTestSupport.h"
+#include "support/engine/ExpectedPicture.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/SdlRenderer.h"
@@ -19,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -80,33 +80,10 @@ TEST_P(DialogScreenshot, MatchesTheExpectedPicture)
     engine::TextureCache::getInstance()->removeAllTextures();
     ASSERT_NE(image.get(), nullptr);
 
-    const std::string expectedPath = std::string(TEST_FIXTURES_DIR) + "/dialog/" + GetParam().expected;
-    if (const char* update = std::getenv("UPDATE_DIALOG_EXPECTED"); update && std::string(update) == "1") {
-        ASSERT_TRUE(image->saveToFile(expectedPath));
-        GTEST_SKIP() << "wrote " << expectedPath;
-    }
-    engine::RefPtr<engine::Image> expected(new engine::Image);
-    expected->release();
-    ASSERT_TRUE(expected->initWithImageFile(expectedPath));
-    ASSERT_EQ(expected->getWidth(), image->getWidth());
-    ASSERT_EQ(expected->getHeight(), image->getHeight());
     // Rasterisation may differ a little: at most 0.5% of the pixels may be off by more than
     // 24 in a channel.
-    int off = 0;
-    const auto& a = image->getData();
-    const auto& b = expected->getData();
-    for (std::size_t i = 0; i < a.size(); i += 4) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            if (std::abs(int(a[i + k]) - int(b[i + k])) > 24) {
-                ++off;
-                break;
-            }
-        }
-    }
-    const int total = image->getWidth() * image->getHeight();
-    EXPECT_LE(off, total / 200) << off << " of " << total << " pixels differ; see " << expectedPath;
-    if (off > total / 200)
-        image->saveToFile((std::filesystem::temp_directory_path() / GetParam().expected).string());
+    enginetest::ExpectedPicture::check(*image, std::string(TEST_FIXTURES_DIR) + "/dialog/" + GetParam().expected,
+                                       "UPDATE_DIALOG_EXPECTED", 200, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
