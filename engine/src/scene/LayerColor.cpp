@@ -84,17 +84,7 @@ void LayerColor::draw(Renderer* renderer, const AffineTransform& transform)
 {
     if (!renderer || _displayedOpacity == 0)
         return;
-    const Color4B color(_displayedColor, _displayedOpacity);
-    const float w = _contentSize.width;
-    const float h = _contentSize.height;
-    const Vertex vertices[4] = {
-        {transform.apply({0, 0}), color, {0, 1}},
-        {transform.apply({w, 0}), color, {1, 1}},
-        {transform.apply({0, h}), color, {0, 0}},
-        {transform.apply({w, h}), color, {1, 0}},
-    };
-    static const int indices[6] = {0, 1, 2, 2, 1, 3};
-    renderer->drawTriangles(nullptr, vertices, 4, indices, 6, BlendMode::Alpha);
+    renderer->fillRect(transform, _contentSize, Color4B(_displayedColor, _displayedOpacity));
 }
 
 std::string LayerColor::describe() const

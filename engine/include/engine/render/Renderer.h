@@ -29,6 +29,8 @@ public:
     // Triangles from indices into vertices; texture may be null (plain colour).
     virtual void drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendMode blend) = 0;
+    // The rectangle (0, 0, size) in plain colour, placed by `transform`, alpha-blended.
+    void fillRect(const AffineTransform& transform, const Size& size, const Color4B& color);
     // Clips what follows to the intersection of every pushed rectangle (world design points).
     virtual void pushClip(const Rect& worldRect) = 0;
     virtual void popClip() = 0;
