@@ -100,18 +100,23 @@ void Menu::onTouchMoved(Touch* touch, Event*)
         item->selected();
 }
 
+RefPtr<MenuItem> Menu::endTracking()
+{
+    RefPtr<MenuItem> item(_selectedItem);
+    _selectedItem = nullptr;
+    _state = State::WAITING;
+    if (item)
+        item->unselected();
+    return item;
+}
+
 void Menu::onTouchEnded(Touch*, Event*)
 {
     if (_state != State::TRACKING_TOUCH)
         return;
     RefPtr<Menu> keep(this);
-    RefPtr<MenuItem> item(_selectedItem);
-    _selectedItem = nullptr;
-    _state = State::WAITING;
-    if (item) {
-        item->unselected();
+    if (RefPtr<MenuItem> item = endTracking())
         item->activate();
-    }
 }
 
 void Menu::onTouchCancelled(Touch*, Event*)
@@ -119,11 +124,7 @@ void Menu::onTouchCancelled(Touch*, Event*)
     if (_state != State::TRACKING_TOUCH)
         return;
     RefPtr<Menu> keep(this);
-    RefPtr<MenuItem> item(_selectedItem);
-    _selectedItem = nullptr;
-    _state = State::WAITING;
-    if (item)
-        item->unselected();
+    endTracking();
 }
 
 void Menu::alignItemsVertically(float padding)

@@ -55,6 +55,9 @@ protected:
     ~Menu() override;
 
     MenuItem* itemForTouch(Touch* touch) const;
+    // Ends the tracked touch: back to waiting, and the item it selected (if any) unselected
+    // and returned, kept alive for the caller.
+    RefPtr<MenuItem> endTracking();
 
     RefPtr<EventListenerTouchOneByOne> _listener;
     MenuItem* _selectedItem = nullptr;
