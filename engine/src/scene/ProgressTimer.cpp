@@ -97,22 +97,19 @@ std::vector<Vec2> ProgressTimer::getShownPolygon() const
                   (1 - _barChangeRate.y + alpha * _barChangeRate.y) * 0.5f);
         Vec2 lo = _midpoint - half;
         Vec2 hi = _midpoint + half;
-        if (lo.x < 0) {
-            hi.x -= lo.x;
-            lo.x = 0;
-        }
-        if (hi.x > 1) {
-            lo.x -= hi.x - 1;
-            hi.x = 1;
-        }
-        if (lo.y < 0) {
-            hi.y -= lo.y;
-            lo.y = 0;
-        }
-        if (hi.y > 1) {
-            lo.y -= hi.y - 1;
-            hi.y = 1;
-        }
+        // Slides [lo, hi] into [0, 1] on one axis, keeping its length.
+        const auto slideInside = [](float& low, float& high) {
+            if (low < 0) {
+                high -= low;
+                low = 0;
+            }
+            if (high > 1) {
+                low -= high - 1;
+                high = 1;
+            }
+        };
+        slideInside(lo.x, hi.x);
+        slideInside(lo.y, hi.y);
         poly = {lo, Vec2(hi.x, lo.y), hi, Vec2(lo.x, hi.y)};
         return poly;
     }
