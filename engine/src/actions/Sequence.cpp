@@ -1,22 +1,8 @@
 #include "engine/actions/Sequence.h"
 
-#include "engine/base/Log.h"
-
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-
-// Keeps the actions up to the first null; false when a null is followed by more.
-bool takeList(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeAction*>& out)
-{
-    auto firstNull = std::find(in.begin(), in.end(), nullptr);
-    out.assign(in.begin(), firstNull);
-    return std::all_of(firstNull, in.end(), [](FiniteTimeAction* a) { return a == nullptr; });
-}
-
-} // namespace
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 {
@@ -31,14 +17,10 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
-    std::vector<FiniteTimeAction*> list;
-    if (!takeList(actions, list) || list.empty()) {
-        log("Sequence::create: %s", list.empty() ? "no action" : "null action in the list");
+    if (!takeActions(actions, "Sequence"))
         return false;
-    }
     double total = 0.0;
-    for (FiniteTimeAction* a : list) {
-        _actions.emplace_back(a);
+    for (const auto& a : _actions) {
         _starts.push_back(total);
         total += a->getDuration();
     }
@@ -47,10 +29,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 
 Sequence* Sequence::clone() const
 {
-    std::vector<FiniteTimeAction*> copies;
-    for (const auto& a : _actions)
-        copies.push_back(a->clone());
-    return create(copies);
+    return create(cloneActions());
 }
 
 void Sequence::startWithTarget(Node* target)

@@ -1,7 +1,5 @@
 #include "engine/actions/Spawn.h"
 
-#include "engine/base/Log.h"
-
 #include <algorithm>
 
 namespace engine {
@@ -19,27 +17,18 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
-    auto firstNull = std::find(actions.begin(), actions.end(), nullptr);
-    const bool trailingOnly = std::all_of(firstNull, actions.end(), [](FiniteTimeAction* a) { return !a; });
-    if (firstNull == actions.begin() || !trailingOnly) {
-        log("Spawn::create: %s", firstNull == actions.begin() ? "no action" : "null action in the list");
+    if (!takeActions(actions, "Spawn"))
         return false;
-    }
     float longest = 0.0f;
-    for (auto it = actions.begin(); it != firstNull; ++it) {
-        _actions.emplace_back(*it);
-        longest = std::max(longest, (*it)->getDuration());
-    }
+    for (const auto& a : _actions)
+        longest = std::max(longest, a->getDuration());
     _finished.assign(_actions.size(), false);
     return ActionInterval::initWithDuration(longest);
 }
 
 Spawn* Spawn::clone() const
 {
-    std::vector<FiniteTimeAction*> copies;
-    for (const auto& a : _actions)
-        copies.push_back(a->clone());
-    return create(copies);
+    return create(cloneActions());
 }
 
 void Spawn::startWithTarget(Node* target)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
-#include "engine/base/RefPtr.h"
+#include "engine/actions/ActionGroup.h"
 
 #include <vector>
 
@@ -10,7 +9,7 @@ namespace engine {
 // Runs its actions one after the other; its duration is their sum. The children are
 // retained. When one frame crosses several children, each of them ends within that frame
 // (instant ones fire once, in order) and the rest of the frame goes to the next child.
-class Sequence : public ActionInterval {
+class Sequence : public ActionGroup {
 public:
     // A null entry ends the list, so a trailing nullptr is allowed. An empty list, or a
     // null followed by more actions, gives null and a log line. Autoreleased.
@@ -29,7 +28,6 @@ public:
 protected:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
-    std::vector<RefPtr<FiniteTimeAction>> _actions;
     std::vector<double> _starts;
     std::size_t _index = 0;
     bool _childRunning = false;

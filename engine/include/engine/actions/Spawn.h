@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
-#include "engine/base/RefPtr.h"
+#include "engine/actions/ActionGroup.h"
 
 #include <vector>
 
@@ -9,7 +8,7 @@ namespace engine {
 
 // Runs its actions together; its duration is the longest of theirs, and each child ends
 // at its own duration. The children are retained.
-class Spawn : public ActionInterval {
+class Spawn : public ActionGroup {
 public:
     // The same list rules as Sequence::create. Autoreleased, or null.
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
@@ -27,7 +26,6 @@ public:
 protected:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
 
-    std::vector<RefPtr<FiniteTimeAction>> _actions;
     std::vector<bool> _finished;
 };
 
