@@ -3,6 +3,7 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/backend/SdlRenderer.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Utf8.h"
 #include "engine/director/Director.h"
 #include "engine/render/BMFont.h"
 #include "engine/scene/Label.h"
@@ -20,19 +21,6 @@ namespace {
 
 const std::string gameFont = std::string(TEST_RESOURCES_DIR) + "/fonts/myFontCommon.fnt";
 
-std::string utf8(char32_t c)
-{
-    std::string s;
-    if (c < 0x800) {
-        s += char(0xC0 | (c >> 6));
-    } else {
-        s += char(0xE0 | (c >> 12));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-    }
-    s += char(0x80 | (c & 0x3F));
-    return s;
-}
-
 // count CJK characters of the game font, starting at the offset-th one.
 std::string chineseText(int count, int offset)
 {
@@ -44,7 +32,7 @@ std::string chineseText(int count, int offset)
     std::sort(cjk.begin(), cjk.end());
     std::string text;
     for (int i = 0; i < count; ++i)
-        text += utf8(cjk[std::size_t(i + offset) % cjk.size()]);
+        text += engine::Utf8::encode(cjk[std::size_t(i + offset) % cjk.size()]);
     return text;
 }
 

@@ -83,4 +83,22 @@ std::vector<std::string> Utf8::characters(std::string_view text)
     return out;
 }
 
+std::string Utf8::encode(char32_t codePoint)
+{
+    const char32_t c = codePoint;
+    if (c < 0x80)
+        return std::string(1, static_cast<char>(c));
+    if (c < 0x800)
+        return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return {};
+    if (c < 0x10000)
+        return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                static_cast<char>(0x80 | (c & 0x3F))};
+    if (c <= 0x10FFFF)
+        return {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    return {};
+}
+
 } // namespace engine

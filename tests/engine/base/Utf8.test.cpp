@@ -64,4 +64,21 @@ TEST(Utf8, DecodeAtGivesTheLengthOrNothing)
     EXPECT_EQ(c, char32_t(0x3042)) << "untouched on failure";
 }
 
+TEST(Utf8, EveryScalarValueSurvivesEncodingAndDecoding)
+{
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const std::string bytes = Utf8::encode(c);
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            EXPECT_TRUE(bytes.empty()) << std::hex << unsigned(c);
+            continue;
+        }
+        const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        ASSERT_EQ(bytes.size(), length) << std::hex << unsigned(c);
+        char32_t decoded = 0;
+        ASSERT_EQ(Utf8::decodeAt(bytes, 0, decoded), length) << std::hex << unsigned(c);
+        ASSERT_EQ(decoded, c);
+    }
+    EXPECT_TRUE(Utf8::encode(0x110000).empty());
+}
+
 } // namespace

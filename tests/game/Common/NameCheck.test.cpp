@@ -1,5 +1,7 @@
 #include "Common/SimFunc.h"
 
+#include "engine/base/Utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,18 +70,7 @@ TEST(NameCheckTest, AllowedSetHasItsSize)
     for (char32_t c = 1; c < 0x10000; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
             continue;
-        std::string s;
-        if (c < 0x80) {
-            s += static_cast<char>(c);
-        } else if (c < 0x800) {
-            s += static_cast<char>(0xC0 | (c >> 6));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            s += static_cast<char>(0xE0 | (c >> 12));
-            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        if (common::SimFunc::regex(s))
+        if (common::SimFunc::regex(engine::Utf8::encode(c)))
             ++allowed;
     }
     EXPECT_EQ(allowed, 297);

@@ -20,6 +20,8 @@ public:
     static std::vector<char32_t> decode(std::string_view text);
     // The text's characters, each as its bytes, in order.
     static std::vector<std::string> characters(std::string_view text);
+    // The shortest form of a code point; empty for a surrogate or a value past U+10FFFF.
+    static std::string encode(char32_t codePoint);
 };
 
 } // namespace engine
