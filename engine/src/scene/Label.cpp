@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/BMFont.h"
 #include "engine/render/FreeTypeFont.h"
 #include "engine/render/Renderer.h"
@@ -12,38 +13,6 @@
 namespace engine {
 
 namespace {
-
-void decodeUtf8(const std::string& text, std::vector<char32_t>& out)
-{
-    out.clear();
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        unsigned char c = s[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + std::size_t(len) > n) {
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = s[i + std::size_t(k)];
-            if ((cc >> 6) != 0x2) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += std::size_t(len);
-    }
-}
 
 bool isCJK(char32_t c)
 {
@@ -212,7 +181,7 @@ void Label::setString(const std::string& text)
     if (text == _text && !_codepoints.empty())
         return;
     _text = text;
-    decodeUtf8(_text, _codepoints);
+    _codepoints = Utf8::decode(_text);
     updateLayout();
 }
 

@@ -261,6 +261,10 @@ TEST_F(LabelTest, InvalidUtf8BytesAreSkipped)
     Label* label = make(std::string("A\xFF\xC3") + "B");
     EXPECT_EQ(label->getStringLength(), 2);
     EXPECT_FLOAT_EQ(label->getContentSize().width, 20);
+    // Longer forms than needed, surrogates and values past U+10FFFF are not characters.
+    label->setString(std::string("A\xC1\x81\xE0\x81\x81\xED\xA0\x80\xF4\x90\x80\x80") + "B");
+    EXPECT_EQ(label->getStringLength(), 2);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 20);
 }
 
 class SystemFontLabel : public LabelTest {
