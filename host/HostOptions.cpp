@@ -5,13 +5,13 @@
 
 namespace {
 
-// The whole text as a whole number; false (and a message) for anything else.
-bool wholeNumber(const char* name, const char* text, long long& out)
+// The whole text as a whole number from low to high; false (and a message) for anything else.
+bool wholeNumber(const char* name, const char* text, long long low, long long high, long long& out)
 {
     char end = 0;
-    if (std::sscanf(text, "%lld%c", &out, &end) == 1)
+    if (std::sscanf(text, "%lld%c", &out, &end) == 1 && out >= low && out <= high)
         return true;
-    std::fprintf(stderr, "simgame: %s takes a whole number, not %s\n", name, text);
+    std::fprintf(stderr, "simgame: %s takes a whole number from %lld to %lld, not %s\n", name, low, high, text);
     return false;
 }
 
@@ -62,11 +62,11 @@ bool HostOptions::parse(int argc, char** argv)
             }
         } else if (!std::strcmp(a, "--start-time")) {
             const char* v = value(a);
-            if (!v || !wholeNumber(a, v, startTime) || startTime < 0) return false;
+            if (!v || !wholeNumber(a, v, 0, 4102444800LL, startTime)) return false;
         } else if (!std::strcmp(a, "--utc-offset")) {
             const char* v = value(a);
             long long offset = 0;
-            if (!v || !wholeNumber(a, v, offset) || offset < -14 * 3600 || offset > 14 * 3600) return false;
+            if (!v || !wholeNumber(a, v, -14 * 3600, 14 * 3600, offset)) return false;
             utcOffset = static_cast<int>(offset);
         } else if (!std::strcmp(a, "--quit-after-launch")) {
             quitAfterLaunch = true;

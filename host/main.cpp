@@ -20,6 +20,10 @@ int main(int argc, char** argv)
         return 0;
     }
     auto& files = engine::FileUtils::getInstance();
+    if (!options.resources.empty() && !std::filesystem::is_directory(options.resources)) {
+        std::fprintf(stderr, "simgame: no folder %s\n", options.resources.c_str());
+        return 2;
+    }
     if (!options.resources.empty())
         files.setResourceRoot(std::filesystem::absolute(options.resources).string());
     else if (std::filesystem::is_directory("Resources"))

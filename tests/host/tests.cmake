@@ -62,12 +62,36 @@ foreach(case IN LISTS HOST_BAD_SCRIPTS)
   set_tests_properties(host.headless.bad-script.${name} PROPERTIES LABELS "play")
 endforeach()
 
+# Bad options stop the program before it starts, with exit code 2.
+set(HOST_BAD_OPTIONS
+  "start-time-word|--headless%--start-time%soon|--start-time takes a whole number from 0 to 4102444800, not soon"
+  "utc-offset-far|--headless%--utc-offset%99999|--utc-offset takes"
+  "size-one-number|--headless%--size%640|--size takes WIDTHxHEIGHT"
+  "unknown|--frobnicate|unknown option --frobnicate"
+  "no-value|--data-dir|--data-dir needs a value"
+  "no-resources|--headless%--resources%no/such/folder|no folder no/such/folder")
+foreach(case IN LISTS HOST_BAD_OPTIONS)
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 name)
+  list(GET parts 1 arguments)
+  list(GET parts 2 message)
+  string(REPLACE "%" ";" arguments "${arguments}")
+  add_test(NAME host.options.${name}
+    COMMAND ${CMAKE_COMMAND}
+            "-DCOMMAND=$<TARGET_FILE:simgame>;${arguments}"
+            -DWORKDIR=${HOST_TEST_DIR}/options-${name} -DEXIT_CODE=2 "-DOUTPUT=simgame: ${message}"
+            -P ${HOST_CHECK})
+  set_tests_properties(host.options.${name} PROPERTIES LABELS "play")
+endforeach()
+
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
-  # Quits cleanly: exit code 0 after its last line.
+  # Quits cleanly: exit code 0 after its last line. Under the address sanitizer the window
+  # system's own libraries (D-Bus, and those SDL loads and unloads itself) report small leaks
+  # that no suppression can name, so leaks are not counted here; the headless tests count them.
   add_test(NAME host.desktop.smoke
     COMMAND ${CMAKE_COMMAND}
-            "-DCOMMAND=${XVFB_RUN};-a;-s;-screen 0 800x1200x24;${CMAKE_COMMAND};-E;env;SDL_AUDIODRIVER=dummy;${HOST_GAME};--data-dir;data;--quit-after-launch"
+            "-DCOMMAND=${XVFB_RUN};-a;-s;-screen 0 800x1200x24;${CMAKE_COMMAND};-E;env;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=detect_leaks=0;${HOST_GAME};--data-dir;data;--quit-after-launch"
             -DWORKDIR=${HOST_TEST_DIR}/desktop-smoke -DEXIT_CODE=0 "-DOUTPUT=getWinSize:;simgame: quit"
             -P ${HOST_CHECK})
   set_tests_properties(host.desktop.smoke PROPERTIES LABELS "smoke")
