@@ -16,7 +16,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -91,6 +93,7 @@ int DesktopHost::run(const HostOptions& options)
     bool mouseDown = false;
     int frames = 0;
     Uint64 last = SDL_GetTicks64();
+    auto nextFrame = std::chrono::steady_clock::now();
     while (!quit) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -152,13 +155,17 @@ int DesktopHost::run(const HostOptions& options)
         if (background) {
             // The frame loop is stopped: wait for the window to come back.
             SDL_WaitEventTimeout(nullptr, 100);
+            nextFrame = std::chrono::steady_clock::now();
             continue;
         }
-        // The game's frame interval (1/60 s).
-        const auto interval = static_cast<Uint64>(director->getAnimationInterval() * 1000.0 + 0.5);
-        const Uint64 spent = SDL_GetTicks64() - now;
-        if (spent < interval)
-            SDL_Delay(static_cast<Uint32>(interval - spent));
+        // Frames at the game's frame interval (1/60 s); a late frame moves the beat, no catching up.
+        nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(director->getAnimationInterval()));
+        const auto afterFrame = std::chrono::steady_clock::now();
+        if (nextFrame > afterFrame)
+            std::this_thread::sleep_until(nextFrame);
+        else
+            nextFrame = afterFrame;
     }
     SDL_StopTextInput();
     engine::WorkerThreads::waitAll();

@@ -89,9 +89,10 @@ if(XVFB_RUN)
   # Quits cleanly: exit code 0 after its last line. Under the address sanitizer the window
   # system's own libraries (D-Bus, and those SDL loads and unloads itself) report small leaks
   # that no suppression can name, so leaks are not counted here; the headless tests count them.
+  # Under the thread sanitizer the races of the software GL driver are left out.
   add_test(NAME host.desktop.smoke
     COMMAND ${CMAKE_COMMAND}
-            "-DCOMMAND=${XVFB_RUN};-a;-s;-screen 0 800x1200x24;${CMAKE_COMMAND};-E;env;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=detect_leaks=0;${HOST_GAME};--data-dir;data;--quit-after-launch"
+            "-DCOMMAND=${XVFB_RUN};-a;-s;-screen 0 800x1200x24;${CMAKE_COMMAND};-E;env;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=detect_leaks=0;TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/host/desktop.tsan.supp;${HOST_GAME};--data-dir;data;--quit-after-launch"
             -DWORKDIR=${HOST_TEST_DIR}/desktop-smoke -DEXIT_CODE=0 "-DOUTPUT=getWinSize:;simgame: quit"
             -P ${HOST_CHECK})
   set_tests_properties(host.desktop.smoke PROPERTIES LABELS "smoke")
