@@ -14,8 +14,8 @@ namespace engine {
 
 struct HttpClient::Settings {
     std::mutex mutex;
-    int timeout = 30;
-    int connectTimeout = 10;
+    long timeoutMs = 30000;
+    long connectTimeoutMs = 10000;
     std::size_t maxBodySize = 16u << 20;
     std::string caFile;
 };
@@ -23,8 +23,8 @@ struct HttpClient::Settings {
 namespace {
 
 struct Snapshot {
-    int timeout;
-    int connectTimeout;
+    long timeoutMs;
+    long connectTimeoutMs;
     std::size_t maxBodySize;
     std::string caFile;
 };
@@ -131,8 +131,8 @@ void perform(const HttpRequest& request, const Snapshot& settings, HttpResponse&
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings.caFile.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(settings.timeout));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBodySize));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -189,7 +189,7 @@ void HttpClient::send(HttpRequest request)
     Snapshot snapshot;
     {
         std::lock_guard<std::mutex> lock(_settings->mutex);
-        snapshot = {_settings->timeout, _settings->connectTimeout, _settings->maxBodySize, _settings->caFile};
+        snapshot = {_settings->timeoutMs, _settings->connectTimeoutMs, _settings->maxBodySize, _settings->caFile};
     }
     WorkerThreads::start([request = std::move(request), snapshot, response = std::move(response)]() mutable {
         perform(request, snapshot, response);
@@ -197,16 +197,22 @@ void HttpClient::send(HttpRequest request)
     });
 }
 
+void HttpClient::setTimeoutMilliseconds(long milliseconds)
+{
+    std::lock_guard<std::mutex> lock(_settings->mutex);
+    _settings->timeoutMs = std::max(milliseconds, 1L);
+}
+
 void HttpClient::setTimeout(int seconds)
 {
     std::lock_guard<std::mutex> lock(_settings->mutex);
-    _settings->timeout = std::max(seconds, 1);
+    _settings->timeoutMs = 1000L * std::max(seconds, 1);
 }
 
 void HttpClient::setConnectTimeout(int seconds)
 {
     std::lock_guard<std::mutex> lock(_settings->mutex);
-    _settings->connectTimeout = std::max(seconds, 1);
+    _settings->connectTimeoutMs = 1000L * std::max(seconds, 1);
 }
 
 void HttpClient::setMaxBodySize(std::size_t bytes)

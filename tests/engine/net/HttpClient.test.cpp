@@ -237,7 +237,7 @@ TEST_F(HttpClientTest, ReservedInvalidHostsFailWithoutALookup)
 
 TEST_F(HttpClientTest, SilentServerTimesOut)
 {
-    client().setTimeout(1);
+    client().setTimeoutMilliseconds(100);
     LogCapture capture;
     Delivery d;
     get(_server.url("/slow"), d);

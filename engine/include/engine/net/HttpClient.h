@@ -47,6 +47,8 @@ public:
     // Settings apply to requests sent after the call; any thread.
     // Whole-transfer timeout in seconds (default 30) and connect timeout (default 10); at least 1.
     void setTimeout(int seconds);
+    // The whole-transfer timeout in milliseconds (tests of timeouts).
+    void setTimeoutMilliseconds(long milliseconds);
     void setConnectTimeout(int seconds);
     // Largest body accepted in bytes (default 16 MiB).
     void setMaxBodySize(std::size_t bytes);
