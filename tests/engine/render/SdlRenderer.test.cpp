@@ -10,6 +10,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/Scale9Sprite.h"
 
 #include "support/engine/ExpectedPicture.h"
@@ -18,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -74,6 +76,21 @@ protected:
         _renderer->drawTriangles(texture, v, 4, idx, 6, blend);
     }
     engine::Image* frame() { return _renderer->captureImage(); }
+    // A width x height texture of one colour, or of left | right halves.
+    static engine::Texture2D* plainTexture(int width, int height, Color4B left, Color4B right)
+    {
+        std::vector<std::uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Color4B c = x < width / 2 ? left : right;
+                std::uint8_t* p = rgba.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+                p[0] = c.r;
+                p[1] = c.g;
+                p[2] = c.b;
+                p[3] = c.a;
+            }
+        return engine::Texture2D::createWithData(std::move(rgba), width, height);
+    }
 
     std::unique_ptr<engine::SdlRenderer> _renderer;
 };
@@ -203,6 +220,75 @@ TEST_F(SdlRendererTest, RenderTextureWithoutRendererKeepsItsClearColour)
     rt->end();
     EXPECT_TRUE(near(pixel(rt->newImage(), 1, 1), Color4B(255, 0, 0, 255), 0));
     EXPECT_EQ(engine::RenderTexture::create(0, 10), nullptr);
+}
+
+TEST_F(SdlRendererTest, TexturedQuadsKeepTheirOrderWhetherCopiedOrTurned)
+{
+    engine::RefPtr<engine::Texture2D> red(plainTexture(4, 4, Color4B(255, 0, 0, 255), Color4B(255, 0, 0, 255)));
+    engine::RefPtr<engine::Texture2D> green(plainTexture(4, 4, Color4B(0, 255, 0, 255), Color4B(0, 255, 0, 255)));
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    quad(0, 0, 64, 64, Color4B(255, 255, 255, 255), engine::BlendMode::Alpha, red.get());
+    // A diamond (a turned quad, so triangles) over the middle, then a small square on top.
+    engine::Vertex v[4] = {{{32, 4}, Color4B(255, 255, 255, 255), {0, 1}},
+                           {{60, 32}, Color4B(255, 255, 255, 255), {1, 1}},
+                           {{4, 32}, Color4B(255, 255, 255, 255), {0, 0}},
+                           {{32, 60}, Color4B(255, 255, 255, 255), {1, 0}}};
+    const int idx[6] = {0, 1, 2, 2, 1, 3};
+    _renderer->drawTriangles(green.get(), v, 4, idx, 6, engine::BlendMode::Alpha);
+    quad(28, 28, 36, 36, Color4B(255, 255, 255, 255), engine::BlendMode::Alpha, red.get());
+    _renderer->endFrame();
+    engine::Image* image = frame();
+    EXPECT_TRUE(near(pixel(image, 2, 2), Color4B(255, 0, 0, 255))) << "outside the diamond";
+    EXPECT_TRUE(near(pixel(image, 20, 32), Color4B(0, 255, 0, 255))) << "the diamond";
+    EXPECT_TRUE(near(pixel(image, 32, 32), Color4B(255, 0, 0, 255))) << "the square drawn last";
+    EXPECT_EQ(_renderer->getTriangleCount(), 6);
+}
+
+TEST_F(SdlRendererTest, APartlyClippedPictureIsCutNotShifted)
+{
+    // Red | green, stretched over the whole output and clipped to its middle.
+    engine::RefPtr<engine::Texture2D> halves(plainTexture(8, 8, Color4B(255, 0, 0, 255), Color4B(0, 255, 0, 255)));
+    halves->setAntiAlias(false);
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    _renderer->pushClip(engine::Rect(20, 0, 24, 64));
+    quad(0, 0, 64, 64, Color4B(255, 255, 255, 255), engine::BlendMode::Alpha, halves.get());
+    _renderer->popClip();
+    _renderer->endFrame();
+    engine::Image* image = frame();
+    EXPECT_TRUE(near(pixel(image, 19, 30), Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 20, 30), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 31, 30), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 32, 30), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 43, 30), Color4B(0, 255, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 44, 30), Color4B(0, 0, 0, 255)));
+}
+
+// A tint reaches only the draw it belongs to, also when SDL draws a mirrored quad's
+// triangles as a copy of its own and a plain copy of the same texture follows (in a render
+// texture, which draws through SDL).
+TEST_F(SdlRendererTest, ATintStaysWithItsDraw)
+{
+    engine::Renderer::setCurrent(_renderer.get());
+    const Color4B opaqueWhite(255, 255, 255, 255);
+    engine::RefPtr<engine::Texture2D> white(plainTexture(16, 16, opaqueWhite, opaqueWhite));
+    engine::RenderTexture* rt = engine::RenderTexture::create(96, 64);
+    ASSERT_NE(rt, nullptr);
+    const Color4B tint(166, 166, 166, 160);
+    const Color4B plain(255, 255, 255, 255);
+    // Rows of a render texture go up: y 40 is the picture's bottom edge here.
+    const engine::Vertex mirrored[4] = {
+        {{10, 40}, tint, {1, 1}}, {{40, 40}, tint, {0, 1}}, {{10, 10}, tint, {1, 0}}, {{40, 10}, tint, {0, 0}}};
+    const engine::Vertex upright[4] = {
+        {{50, 40}, plain, {0, 1}}, {{80, 40}, plain, {1, 1}}, {{50, 10}, plain, {0, 0}}, {{80, 10}, plain, {1, 0}}};
+    const int idx[6] = {0, 1, 2, 2, 1, 3};
+    rt->beginWithClear(0, 0, 0, 1);
+    _renderer->drawTriangles(white.get(), mirrored, 4, idx, 6, engine::BlendMode::Alpha);
+    _renderer->drawTriangles(white.get(), upright, 4, idx, 6, engine::BlendMode::Alpha);
+    rt->end();
+    engine::Image* image = rt->newImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(near(pixel(image, 25, 38), Color4B(104, 104, 104, 255), 4)) << "tinted";
+    EXPECT_TRUE(near(pixel(image, 65, 38), Color4B(255, 255, 255, 255))) << "plain";
 }
 
 // A small scene of every drawing node, compared with the picture committed beside the

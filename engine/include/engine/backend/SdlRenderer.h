@@ -13,10 +13,12 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
 class Image;
+struct SdlTextureHandle;
 
 // The renderer on SDL: for a window (an SDL_Renderer on it) or for an offscreen RGBA
 // surface drawn by SDL's software renderer, which needs no display (SDL_VIDEODRIVER=dummy).
@@ -24,6 +26,12 @@ class Image;
 // bottom-left (fixed width: the design height is width x output height / output width).
 // Render targets map one design point to one pixel, origin at their bottom-left, stored
 // bottom row first. Textures are uploaded on first use and again when their version changes.
+// An unturned, unflipped quad of one colour whose picture edges fall on whole texels is drawn
+// as one rectangle, its edges on whole pixels (floor), so that rectangles meeting at an edge
+// neither leave a gap nor overlap: on the offscreen surface the renderer blends it in itself
+// (scaled copies of texture parts are kept, up to 32 MiB, while they are in use); elsewhere
+// it is an SDL copy (or fill) when wholly inside the clip. Other triangles go in batches to
+// SDL's geometry call; everything is drawn in the order given.
 // Main thread. The window is not owned; the surface is.
 class SdlRenderer : public Renderer {
 public:
@@ -56,7 +64,8 @@ public:
     // Writes captureImage() as a PNG; false and a log line on failure.
     bool saveToFile(const std::string& path);
 
-    // Triangles and SDL draw calls of the last frame (benchmarks and tests).
+    // Triangles (a rectangle counts two) and draw calls (SDL's, and the rectangles blended
+    // in by the renderer) of the last frame (benchmarks and tests).
     int getTriangleCount() const { return _trianglesThisFrame; }
     int getDrawCallCount() const { return _callsThisFrame; }
 
@@ -68,9 +77,27 @@ public:
 private:
     SdlRenderer() = default;
     struct TargetState;
+    struct PixelRect {
+        int x0, y0, x1, y1;
+    };
     void flush();
     void applyClip();
-    void* textureFor(Texture2D* texture);
+    // The texture's state for this renderer, made on first use; null for an empty texture.
+    SdlTextureHandle* handleFor(Texture2D* texture);
+    // The same with an up-to-date SDL texture; null (and a log line) when SDL cannot make one.
+    SdlTextureHandle* textureFor(Texture2D* texture);
+    // Drops scaled copies not used in the last frame once they take more than their budget.
+    void trimScaled();
+    // Draws the texture part src stretched over r straight into the offscreen surface, within
+    // the clip; false (nothing drawn) for a stretch left to SDL.
+    bool copyToSurface(Texture2D* texture, const SDL_Rect& src, const PixelRect& r, const Color4B& color,
+                       BlendMode blend);
+    void setTextureState(SdlTextureHandle* handle, Texture2D* texture, BlendMode blend, const Color4B& mod);
+    // Draws indices[0..5] as one rectangle when they make one (see above); false otherwise.
+    bool drawAsRectangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
+                         BlendMode blend);
+    void addTriangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
+                     BlendMode blend);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Window* _window = nullptr;
@@ -78,7 +105,13 @@ private:
     float _designWidth = 640;
     std::shared_ptr<Context> _context;
     std::vector<Rect> _clips;
+    // Where drawing lands now, in pixels of the current output: the clip within the output
+    // (or target); empty when everything is clipped away.
+    PixelRect _drawable{0, 0, 0, 0};
     std::vector<TargetState> _targets;
+    bool _software = false;
+    // The vertices of the current draw call in pixels.
+    std::vector<float> _pixels;
     int _trianglesThisFrame = 0;
     int _callsThisFrame = 0;
     int _trianglesCounting = 0;
@@ -92,7 +125,6 @@ private:
     std::vector<float> _batchXY;
     std::vector<std::uint32_t> _batchColor;
     std::vector<float> _batchUV;
-    std::vector<int> _batchIndices;
 };
 
 } // namespace engine

@@ -9,25 +9,74 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <set>
+#include <unordered_map>
 
 namespace engine {
+
+namespace {
+
+// Scaled copies of texture parts kept for the software path, per renderer.
+constexpr std::size_t SCALED_BUDGET_BYTES = 32u * 1024u * 1024u;
+
+struct ScaleKey {
+    int x, y, w, h;
+    int width, height;
+    bool linear;
+    bool operator==(const ScaleKey&) const = default;
+};
+
+struct ScaleKeyHash {
+    std::size_t operator()(const ScaleKey& k) const
+    {
+        std::size_t h = std::hash<int>()(k.x);
+        for (int v : {k.y, k.w, k.h, k.width, k.height, int(k.linear)})
+            h = h * 1000003u ^ std::hash<int>()(v);
+        return h;
+    }
+};
+
+// Straight RGBA pixels, width x height, top row first.
+struct ScaledPicture {
+    unsigned version = 0;
+    std::uint64_t lastFrame = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+} // namespace
 
 // What the renderer's textures share: handles keep it alive, so its address stays unique
 // while any texture still holds a handle made by this renderer.
 struct SdlRenderer::Context {
     SDL_Renderer* renderer = nullptr;
     std::set<struct SdlTextureHandle*> handles;
+    std::size_t scaledBytes = 0;
+    std::uint64_t frame = 0;
 };
 
 struct SdlTextureHandle : Texture2D::BackendHandle {
+    // Made on first use by SDL (null while only the software path has drawn the texture).
     SDL_Texture* texture = nullptr;
     bool target = false;
     std::shared_ptr<SdlRenderer::Context> context;
+    // What SDL was last told for this texture, so that unchanged state is not set again.
+    int scaleMode = -1;
+    int blendMode = -1;
+    Color4B colorMod{255, 255, 255, 255};
+    std::unordered_map<ScaleKey, ScaledPicture, ScaleKeyHash> scaled;
+
+    void dropScaled()
+    {
+        for (const auto& [key, picture] : scaled)
+            context->scaledBytes -= picture.pixels.size();
+        scaled.clear();
+    }
 
     ~SdlTextureHandle() override
     {
         if (context) {
+            dropScaled();
             if (texture && context->renderer)
                 SDL_DestroyTexture(texture);
             context->handles.erase(this);
@@ -56,6 +105,148 @@ SDL_BlendMode sdlBlend(BlendMode mode)
     return SDL_BLENDMODE_BLEND;
 }
 
+// The pixel edge a rectangle edge or triangle corner is put on: the same for every shape that
+// meets there, so neighbours share it without a gap or an overlap.
+int pixelEdge(float v)
+{
+    return int(std::floor(v));
+}
+
+// Fills picture (width x height) from the part `src` of the texture's pixels: the nearest
+// texel at each pixel centre, or SDL's bilinear stretch. False when SDL cannot stretch it
+// (or when the part is a single texel wide or high, which SDL's stretch reads beyond).
+bool stretch(const Texture2D& texture, const SDL_Rect& src, int width, int height, bool linear,
+             std::vector<std::uint8_t>& picture)
+{
+    if (linear && (src.w < 2 || src.h < 2))
+        return false;
+    picture.resize(std::size_t(width) * std::size_t(height) * 4);
+    const int pitch = texture.getPixelsWide() * 4;
+    const std::uint8_t* pixels = texture.getData().data();
+    if (!linear) {
+        // As SDL's scaling blits: steps in 16.16 fixed point, starting half a step in.
+        const std::int64_t stepX = (std::int64_t(src.w) << 16) / width;
+        const std::int64_t stepY = (std::int64_t(src.h) << 16) / height;
+        std::int64_t posY = stepY / 2;
+        for (int y = 0; y < height; ++y, posY += stepY) {
+            const std::uint8_t* row = pixels + std::size_t(src.y + int(posY >> 16)) * std::size_t(pitch);
+            std::uint8_t* out = picture.data() + std::size_t(y) * std::size_t(width) * 4;
+            std::int64_t posX = stepX / 2;
+            for (int x = 0; x < width; ++x, posX += stepX)
+                std::memcpy(out + std::size_t(x) * 4, row + std::size_t(src.x + int(posX >> 16)) * 4, 4);
+        }
+        return true;
+    }
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), texture.getPixelsWide(),
+                                                           texture.getPixelsHigh(), 32, pitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect area = src;
+    const bool ok = from && to && SDL_SoftStretchLinear(from, &area, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return ok;
+}
+
+std::uint8_t* pixelAt(SDL_Surface* surface, int x, int y)
+{
+    return static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->pitch) + std::size_t(x) * 4;
+}
+
+// Two RGBA pixels, a channel in each lane.
+using Pixels2 = std::uint16_t __attribute__((vector_size(16)));
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+
+// x / 255, rounded either way, for x up to 255 * 255.
+inline Pixels2 div255(Pixels2 x)
+{
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Alpha blending of two pixels (8 bytes each at s and d), tinted by tint unless plain.
+inline void blendPair(const std::uint8_t* s, std::uint8_t* d, bool plain, const Pixels2& tint)
+{
+    constexpr std::uint64_t alphas = 0xFF000000FF000000ull;
+    std::uint64_t pair;
+    std::memcpy(&pair, s, 8);
+    if ((pair & alphas) == 0)
+        return;
+    if (plain && (pair & alphas) == alphas) {
+        std::memcpy(d, &pair, 8);
+        return;
+    }
+    const Pixels2 colour = {0xFF, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0};
+    Bytes8 src8, dst8;
+    std::memcpy(&src8, &pair, 8);
+    std::memcpy(&dst8, d, 8);
+    Pixels2 src = __builtin_convertvector(src8, Pixels2);
+    const Pixels2 dst = __builtin_convertvector(dst8, Pixels2);
+    if (!plain)
+        src = div255(src * tint);
+    const Pixels2 alpha = __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7);
+    // The alpha lane blends 255 by alpha: a + d * (255 - a) / 255.
+    src = (src & colour) | (0xFF - colour);
+    const Bytes8 out = __builtin_convertvector(div255(src * alpha + dst * (0xFF - alpha)), Bytes8);
+    std::memcpy(d, &out, 8);
+}
+
+// Alpha blending, tinted by mod (r, g, b, a), two pixels at a time: what SDL's blend gives,
+// give or take one in a channel.
+void blendAlpha(const std::uint8_t* from, int pitch, int width, int height, SDL_Surface* surface, int x, int y,
+                const Color4B& mod)
+{
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    const Pixels2 tint = {mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b, mod.a};
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* s = from + std::size_t(row) * std::size_t(pitch);
+        std::uint8_t* d = pixelAt(surface, x, y + row);
+        int i = 0;
+        for (; i + 2 <= width; i += 2, s += 8, d += 8)
+            blendPair(s, d, plain, tint);
+        if (i < width) {
+            std::uint8_t src[8] = {}, dst[8] = {};
+            std::memcpy(src, s, 4);
+            std::memcpy(dst, d, 4);
+            blendPair(src, dst, plain, tint);
+            std::memcpy(d, dst, 4);
+        }
+    }
+}
+
+// Draws straight RGBA pixels (pitch bytes a row) onto the RGBA surface at (x, y), tinted by
+// mod, with SDL's blend arithmetic.
+void blend(const std::uint8_t* from, int pitch, int width, int height, SDL_Surface* surface, int x, int y,
+           const Color4B& mod, BlendMode mode)
+{
+    if (mode == BlendMode::Alpha) {
+        blendAlpha(from, pitch, width, height, surface, x, y, mod);
+        return;
+    }
+    const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* s = from + std::size_t(row) * std::size_t(pitch);
+        std::uint8_t* d = pixelAt(surface, x, y + row);
+        for (int i = 0; i < width; ++i, s += 4, d += 4) {
+            const unsigned a = mod.a == 255 ? s[3] : s[3] * mod.a / 255u;
+            unsigned r = s[0], g = s[1], b = s[2];
+            if (tinted) {
+                r = r * mod.r / 255;
+                g = g * mod.g / 255;
+                b = b * mod.b / 255;
+            }
+            if (mode == BlendMode::None) {
+                const std::uint8_t out[4] = {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), std::uint8_t(a)};
+                std::memcpy(d, out, 4);
+                continue;
+            }
+            // Additive: the colour by its alpha added, the alpha kept.
+            d[0] = std::uint8_t(std::min(255u, r * a / 255 + d[0]));
+            d[1] = std::uint8_t(std::min(255u, g * a / 255 + d[1]));
+            d[2] = std::uint8_t(std::min(255u, b * a / 255 + d[2]));
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, float designWidth)
@@ -74,6 +265,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, fl
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->_renderer = renderer;
     r->_window = window;
+    SDL_RendererInfo info;
+    r->_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     r->_designWidth = designWidth > 0 ? designWidth : 640;
     r->_context = std::make_shared<Context>();
     r->_context->renderer = renderer;
@@ -100,6 +293,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->_renderer = renderer;
     r->_surface = surface;
+    r->_software = true;
     r->_designWidth = designWidth > 0 ? designWidth : 640;
     r->_context = std::make_shared<Context>();
     r->_context->renderer = renderer;
@@ -115,6 +309,7 @@ SdlRenderer::~SdlRenderer()
             if (handle->texture)
                 SDL_DestroyTexture(handle->texture);
             handle->texture = nullptr;
+            handle->dropScaled();
         }
         _context->renderer = nullptr;
     }
@@ -161,9 +356,11 @@ void SdlRenderer::beginFrame(const Color4B& clearColor)
     flush();
     while (!_targets.empty())
         endTarget();
+    ++_context->frame;
+    trimScaled();
     SDL_SetRenderTarget(_renderer, nullptr);
     _clips.clear();
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    applyClip();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(_renderer);
@@ -182,33 +379,82 @@ void SdlRenderer::endFrame()
         SDL_RenderPresent(_renderer);
 }
 
-void* SdlRenderer::textureFor(Texture2D* texture)
+void SdlRenderer::trimScaled()
 {
-    if (!texture || texture->getPixelsWide() <= 0)
+    if (_context->scaledBytes <= SCALED_BUDGET_BYTES)
+        return;
+    for (SdlTextureHandle* handle : _context->handles) {
+        for (auto it = handle->scaled.begin(); it != handle->scaled.end();) {
+            if (it->second.lastFrame + 1 < _context->frame) {
+                _context->scaledBytes -= it->second.pixels.size();
+                it = handle->scaled.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (_context->scaledBytes > SCALED_BUDGET_BYTES)
+        for (SdlTextureHandle* handle : _context->handles)
+            handle->dropScaled();
+}
+
+SdlTextureHandle* SdlRenderer::handleFor(Texture2D* texture)
+{
+    if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0)
         return nullptr;
     auto* handle = static_cast<SdlTextureHandle*>(texture->getBackendHandle(_context.get()));
     if (!handle) {
-        SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           texture->getPixelsWide(), texture->getPixelsHigh());
-        if (!t) {
-            log("SdlRenderer: cannot make a %d x %d texture: %s", texture->getPixelsWide(), texture->getPixelsHigh(),
-                SDL_GetError());
-            return nullptr;
-        }
         auto owned = std::make_unique<SdlTextureHandle>();
-        owned->texture = t;
         owned->context = _context;
         owned->version = 0;
         handle = owned.get();
         _context->handles.insert(handle);
         texture->setBackendHandle(_context.get(), std::move(owned));
     }
+    return handle;
+}
+
+SdlTextureHandle* SdlRenderer::textureFor(Texture2D* texture)
+{
+    SdlTextureHandle* handle = handleFor(texture);
+    if (!handle)
+        return nullptr;
+    if (!handle->texture) {
+        handle->texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            texture->getPixelsWide(), texture->getPixelsHigh());
+        if (!handle->texture) {
+            log("SdlRenderer: cannot make a %d x %d texture: %s", texture->getPixelsWide(), texture->getPixelsHigh(),
+                SDL_GetError());
+            return nullptr;
+        }
+        handle->version = 0;
+        handle->scaleMode = handle->blendMode = -1;
+        handle->colorMod = Color4B(255, 255, 255, 255);
+    }
     if (handle->version != texture->getVersion()) {
         SDL_UpdateTexture(handle->texture, nullptr, texture->getData().data(), texture->getPixelsWide() * 4);
         handle->version = texture->getVersion();
     }
-    SDL_SetTextureScaleMode(handle->texture, texture->isAntiAlias() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    return handle->texture;
+    return handle;
+}
+
+void SdlRenderer::setTextureState(SdlTextureHandle* handle, Texture2D* texture, BlendMode blend, const Color4B& mod)
+{
+    const int scale = texture->isAntiAlias() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (handle->scaleMode != scale) {
+        SDL_SetTextureScaleMode(handle->texture, SDL_ScaleMode(scale));
+        handle->scaleMode = scale;
+    }
+    const int mode = sdlBlend(blend);
+    if (handle->blendMode != mode) {
+        SDL_SetTextureBlendMode(handle->texture, SDL_BlendMode(mode));
+        handle->blendMode = mode;
+    }
+    if (!(handle->colorMod == mod)) {
+        SDL_SetTextureColorMod(handle->texture, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(handle->texture, mod.a);
+        handle->colorMod = mod;
+    }
 }
 
 void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
@@ -216,94 +462,272 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int 
 {
     if (!vertices || vertexCount <= 0 || !indices || indexCount <= 0)
         return;
-    if (!_batchIndices.empty() && (texture != _batchTexture || blend != _batchBlend))
+    // SDL's software renderer fills plain shapes without adding; a white texture takes their
+    // place for additive ones.
+    bool plainTexture = false;
+    if (!texture && blend == BlendMode::Additive) {
+        if (!_white)
+            _white = Texture2D::createWithData(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4);
+        texture = _white.get();
+        plainTexture = true;
+    }
+    const bool onScreen = _targets.empty();
+    const float scale = onScreen ? float(getOutputWidth()) / _designWidth : 1.0f;
+    const float outH = onScreen ? float(getOutputHeight()) : 0.0f;
+    _pixels.resize(std::size_t(vertexCount) * 2);
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vec2& p = vertices[i].position;
+        _pixels[std::size_t(i) * 2] = p.x * scale;
+        _pixels[std::size_t(i) * 2 + 1] = onScreen ? outH - p.y * scale : p.y;
+    }
+    auto inRange = [&](const int* t, int n) {
+        for (int k = 0; k < n; ++k)
+            if (t[k] < 0 || t[k] >= vertexCount)
+                return false;
+        return true;
+    };
+    for (int i = 0; i + 3 <= indexCount;) {
+        if (i + 6 <= indexCount && inRange(indices + i, 6) &&
+            drawAsRectangle(texture, plainTexture, vertices, indices + i, blend)) {
+            i += 6;
+            continue;
+        }
+        if (inRange(indices + i, 3))
+            addTriangle(texture, plainTexture, vertices, indices + i, blend);
+        i += 3;
+    }
+}
+
+bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
+                                  BlendMode blend)
+{
+    const int* first = indices;
+    const int* second = indices + 3;
+    if (first[0] == first[1] || first[1] == first[2] || first[0] == first[2] || second[0] == second[1] ||
+        second[1] == second[2] || second[0] == second[2])
+        return false;
+    int corners[4] = {first[0], first[1], first[2], -1};
+    int shared[2];
+    int sharedCount = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int v = second[k];
+        if (v == first[0] || v == first[1] || v == first[2]) {
+            if (sharedCount == 2)
+                return false;
+            shared[sharedCount++] = v;
+        } else {
+            corners[3] = v;
+        }
+    }
+    if (sharedCount != 2 || corners[3] < 0)
+        return false;
+    const Color4B color = vertices[corners[0]].color;
+    float minX = _pixels[std::size_t(corners[0]) * 2], maxX = minX;
+    float minY = _pixels[std::size_t(corners[0]) * 2 + 1], maxY = minY;
+    for (int v : corners) {
+        if (!(vertices[v].color == color))
+            return false;
+        minX = std::min(minX, _pixels[std::size_t(v) * 2]);
+        maxX = std::max(maxX, _pixels[std::size_t(v) * 2]);
+        minY = std::min(minY, _pixels[std::size_t(v) * 2 + 1]);
+        maxY = std::max(maxY, _pixels[std::size_t(v) * 2 + 1]);
+    }
+    constexpr float epsilon = 1.0f / 1024;
+    if (!(maxX - minX > epsilon) || !(maxY - minY > epsilon) || maxX - minX > 65536 || maxY - minY > 65536)
+        return false;
+    // Corner slots: bit 0 for the right edge, bit 1 for the lower edge (pixel rows go down).
+    int slot[4] = {-1, -1, -1, -1};
+    auto slotOf = [&](int v) {
+        const float x = _pixels[std::size_t(v) * 2], y = _pixels[std::size_t(v) * 2 + 1];
+        const bool left = std::fabs(x - minX) < epsilon, right = std::fabs(x - maxX) < epsilon;
+        const bool up = std::fabs(y - minY) < epsilon, down = std::fabs(y - maxY) < epsilon;
+        if (left == right || up == down)
+            return -1;
+        return (right ? 1 : 0) | (down ? 2 : 0);
+    };
+    for (int v : corners) {
+        const int s = slotOf(v);
+        if (s < 0 || slot[s] >= 0)
+            return false;
+        slot[s] = v;
+    }
+    // The two triangles meet on a diagonal, so together they cover the rectangle.
+    if ((slotOf(shared[0]) ^ slotOf(shared[1])) != 3)
+        return false;
+
+    SDL_Rect src{0, 0, 0, 0};
+    if (texture) {
+        const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
+        float edges[4] = {0, 0, tw, th};
+        if (!plainTexture) {
+            // Left, top, right and bottom edges in texels, each the same at both its corners.
+            const float raw[4][2] = {
+                {vertices[slot[0]].texCoord.x * tw, vertices[slot[2]].texCoord.x * tw},
+                {vertices[slot[0]].texCoord.y * th, vertices[slot[1]].texCoord.y * th},
+                {vertices[slot[1]].texCoord.x * tw, vertices[slot[3]].texCoord.x * tw},
+                {vertices[slot[2]].texCoord.y * th, vertices[slot[3]].texCoord.y * th},
+            };
+            for (int k = 0; k < 4; ++k) {
+                edges[k] = std::round(raw[k][0]);
+                if (!(std::fabs(raw[k][0] - edges[k]) <= 1e-3f) || !(std::fabs(raw[k][1] - edges[k]) <= 1e-3f))
+                    return false;
+            }
+        }
+        if (edges[0] < 0 || edges[1] < 0 || edges[2] > tw || edges[3] > th || edges[2] <= edges[0] ||
+            edges[3] <= edges[1])
+            return false;
+        src = {int(edges[0]), int(edges[1]), int(edges[2] - edges[0]), int(edges[3] - edges[1])};
+    }
+
+    const PixelRect r{pixelEdge(minX), pixelEdge(minY), pixelEdge(maxX), pixelEdge(maxY)};
+    const PixelRect& d = _drawable;
+    if (d.x1 <= d.x0 || d.y1 <= d.y0)
+        return true; // clipped away
+    const bool empty = r.x1 <= r.x0 || r.y1 <= r.y0;
+    const bool outside = r.x1 <= d.x0 || r.x0 >= d.x1 || r.y1 <= d.y0 || r.y0 >= d.y1;
+    const bool inside = r.x0 >= d.x0 && r.y0 >= d.y0 && r.x1 <= d.x1 && r.y1 <= d.y1;
+    const bool direct = texture && _surface && _targets.empty();
+    if (!empty && !outside && !inside && !direct)
+        return false; // partly clipped: SDL's triangles cut it exactly
+    if (empty || outside) {
+        _trianglesCounting += 2;
+        return true;
+    }
+    if (direct && copyToSurface(texture, src, r, color, blend)) {
+        _trianglesCounting += 2;
+        ++_callsCounting;
+        return true;
+    }
+    if (!inside)
+        return false;
+    flush();
+    const SDL_Rect dst{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    if (texture) {
+        SdlTextureHandle* handle = textureFor(texture);
+        if (!handle)
+            return true;
+        setTextureState(handle, texture, blend, color);
+        SDL_RenderCopy(_renderer, handle->texture, &src, &dst);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(blend));
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(_renderer, &dst);
+    }
+    _trianglesCounting += 2;
+    ++_callsCounting;
+    return true;
+}
+
+bool SdlRenderer::copyToSurface(Texture2D* texture, const SDL_Rect& src, const PixelRect& r, const Color4B& color,
+                                BlendMode blend)
+{
+    const PixelRect& d = _drawable;
+    const int x0 = std::max(r.x0, d.x0), y0 = std::max(r.y0, d.y0);
+    const int x1 = std::min(r.x1, d.x1), y1 = std::min(r.y1, d.y1);
+    const int width = r.x1 - r.x0, height = r.y1 - r.y0;
+    const std::uint8_t* from;
+    int pitch;
+    if (width == src.w && height == src.h) {
+        pitch = texture->getPixelsWide() * 4;
+        from = texture->getData().data() + std::size_t(src.y) * std::size_t(pitch) + std::size_t(src.x) * 4;
+    } else {
+        // Larger pictures are left to SDL.
+        if (std::size_t(width) * std::size_t(height) * 4 > SCALED_BUDGET_BYTES / 4)
+            return false;
+        const bool linear = texture->isAntiAlias();
+        SdlTextureHandle* handle = handleFor(texture);
+        const ScaleKey key{src.x, src.y, src.w, src.h, width, height, linear};
+        auto it = handle->scaled.find(key);
+        if (it == handle->scaled.end() || it->second.version != texture->getVersion()) {
+            ScaledPicture& picture = handle->scaled[key];
+            _context->scaledBytes -= picture.pixels.size();
+            if (!stretch(*texture, src, width, height, linear, picture.pixels)) {
+                handle->scaled.erase(key);
+                return false;
+            }
+            _context->scaledBytes += picture.pixels.size();
+            picture.version = texture->getVersion();
+            it = handle->scaled.find(key);
+        }
+        it->second.lastFrame = _context->frame;
+        pitch = width * 4;
+        from = it->second.pixels.data();
+    }
+    flush();
+    SDL_RenderFlush(_renderer);
+    from += std::size_t(y0 - r.y0) * std::size_t(pitch) + std::size_t(x0 - r.x0) * 4;
+    ::engine::blend(from, pitch, x1 - x0, y1 - y0, _surface, x0, y0, color, blend);
+    return true;
+}
+
+void SdlRenderer::addTriangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
+                              BlendMode blend)
+{
+    if (!_batchColor.empty() && (texture != _batchTexture || blend != _batchBlend))
         flush();
     _batchTexture = texture;
     _batchBlend = blend;
-
-    float scale, outH;
-    bool flipY;
-    if (_targets.empty()) {
-        const int w = getOutputWidth();
-        scale = float(w) / _designWidth;
-        outH = float(getOutputHeight());
-        flipY = true;
-    } else {
-        scale = 1;
-        outH = 0;
-        flipY = false;
-    }
-    const int base = int(_batchXY.size() / 2);
-    for (int i = 0; i < vertexCount; ++i) {
-        const Vertex& v = vertices[i];
-        _batchXY.push_back(v.position.x * scale);
-        _batchXY.push_back(flipY ? outH - v.position.y * scale : v.position.y);
+    for (int k = 0; k < 3; ++k) {
+        const Vertex& v = vertices[indices[k]];
+        const float x = _pixels[std::size_t(indices[k]) * 2];
+        const float y = _pixels[std::size_t(indices[k]) * 2 + 1];
+        _batchXY.push_back(x);
+        _batchXY.push_back(y);
         std::uint32_t packed;
         const std::uint8_t rgba[4] = {v.color.r, v.color.g, v.color.b, v.color.a};
         std::memcpy(&packed, rgba, 4);
         _batchColor.push_back(packed);
-        _batchUV.push_back(v.texCoord.x);
-        _batchUV.push_back(v.texCoord.y);
-    }
-    for (int i = 0; i < indexCount; ++i) {
-        if (indices[i] < 0 || indices[i] >= vertexCount)
-            continue;
-        _batchIndices.push_back(base + indices[i]);
+        _batchUV.push_back(plainTexture ? 0.5f : v.texCoord.x);
+        _batchUV.push_back(plainTexture ? 0.5f : v.texCoord.y);
     }
 }
 
 void SdlRenderer::flush()
 {
-    if (_batchIndices.empty()) {
-        _batchXY.clear();
-        _batchColor.clear();
-        _batchUV.clear();
+    if (_batchColor.empty())
         return;
-    }
-    bool clippedAway = false;
-    if (!_clips.empty()) {
-        Rect clip = _clips.front();
-        for (const Rect& r : _clips) {
-            float x0 = std::max(clip.getMinX(), r.getMinX()), x1 = std::min(clip.getMaxX(), r.getMaxX());
-            float y0 = std::max(clip.getMinY(), r.getMinY()), y1 = std::min(clip.getMaxY(), r.getMaxY());
-            clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
-        }
-        clippedAway = clip.size.width <= 0 || clip.size.height <= 0;
-    }
-    if (!clippedAway) {
-        // SDL's software renderer fills plain rectangles without adding; a white texture
-        // takes their place for additive batches.
-        if (!_batchTexture && _batchBlend == BlendMode::Additive) {
-            if (!_white)
-                _white = Texture2D::createWithData(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4);
-            _batchTexture = _white.get();
-            for (std::size_t i = 0; i < _batchUV.size(); i += 2) {
-                _batchUV[i] = float((i / 2) & 1);
-                _batchUV[i + 1] = float(((i / 2) >> 1) & 1);
+    const PixelRect& d = _drawable;
+    if (d.x1 > d.x0 && d.y1 > d.y0) {
+        SdlTextureHandle* handle = _batchTexture ? textureFor(_batchTexture) : nullptr;
+        if (!_batchTexture || handle) {
+            if (handle)
+                setTextureState(handle, _batchTexture, _batchBlend, Color4B(255, 255, 255, 255));
+            SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(_batchBlend));
+            const int count = int(_batchColor.size());
+            SDL_RenderGeometryRaw(_renderer, handle ? handle->texture : nullptr, _batchXY.data(),
+                                  int(2 * sizeof(float)), reinterpret_cast<const SDL_Color*>(_batchColor.data()),
+                                  int(sizeof(std::uint32_t)), _batchUV.data(), int(2 * sizeof(float)), count, nullptr,
+                                  0, 0);
+            if (handle) {
+                // SDL may draw some of the triangles as copies of its own, leaving the texture
+                // tinted with their colour.
+                SDL_GetTextureColorMod(handle->texture, &handle->colorMod.r, &handle->colorMod.g, &handle->colorMod.b);
+                SDL_GetTextureAlphaMod(handle->texture, &handle->colorMod.a);
             }
-        }
-        SDL_Texture* texture = static_cast<SDL_Texture*>(textureFor(_batchTexture));
-        const SDL_BlendMode mode = sdlBlend(_batchBlend);
-        if (texture)
-            SDL_SetTextureBlendMode(texture, mode);
-        SDL_SetRenderDrawBlendMode(_renderer, mode);
-        if (!_batchTexture || texture) {
-            SDL_RenderGeometryRaw(_renderer, texture, _batchXY.data(), int(2 * sizeof(float)),
-                                  reinterpret_cast<const SDL_Color*>(_batchColor.data()), int(sizeof(std::uint32_t)),
-                                  _batchUV.data(), int(2 * sizeof(float)), int(_batchXY.size() / 2),
-                                  _batchIndices.data(), int(_batchIndices.size()), 4);
-            _trianglesCounting += int(_batchIndices.size() / 3);
+            _trianglesCounting += count / 3;
             ++_callsCounting;
         }
     }
     _batchXY.clear();
     _batchColor.clear();
     _batchUV.clear();
-    _batchIndices.clear();
 }
 
 void SdlRenderer::applyClip()
 {
+    int width = 0, height = 0;
+    const TargetState* target = nullptr;
+    for (auto it = _targets.rbegin(); it != _targets.rend() && !target; ++it)
+        if (it->texture && it->handle)
+            target = &*it;
+    if (target) {
+        width = target->texture->getPixelsWide();
+        height = target->texture->getPixelsHigh();
+    } else {
+        width = getOutputWidth();
+        height = getOutputHeight();
+    }
+    _drawable = {0, 0, width, height};
     if (_clips.empty()) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -328,9 +752,13 @@ void SdlRenderer::applyClip()
         px.w = int(std::ceil(clip.getMaxX())) - px.x;
         px.h = int(std::ceil(clip.getMaxY())) - px.y;
     }
-    // An empty rectangle would switch clipping off; flush() drops such draws instead.
-    if (px.w > 0 && px.h > 0)
-        SDL_RenderSetClipRect(_renderer, &px);
+    // An empty rectangle would switch clipping off; draws are dropped instead.
+    if (clip.size.width <= 0 || clip.size.height <= 0 || px.w <= 0 || px.h <= 0) {
+        _drawable = {0, 0, 0, 0};
+        return;
+    }
+    SDL_RenderSetClipRect(_renderer, &px);
+    _drawable = {std::max(0, px.x), std::max(0, px.y), std::min(width, px.x + px.w), std::min(height, px.y + px.h)};
 }
 
 void SdlRenderer::pushClip(const Rect& worldRect)
@@ -379,7 +807,7 @@ void SdlRenderer::beginTarget(Texture2D* target, const Color4B& clearColor, bool
     _targets.push_back({target, handle, _clips});
     _clips.clear();
     SDL_SetRenderTarget(_renderer, handle->texture);
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    applyClip();
     if (clear) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
