@@ -263,6 +263,72 @@ TEST_F(SdlRendererTest, APartlyClippedPictureIsCutNotShifted)
     EXPECT_TRUE(near(pixel(image, 44, 30), Color4B(0, 0, 0, 255)));
 }
 
+// Every pixel well inside a nine-slice picture of one colour shows that colour: slices whose
+// edges fall between pixels (the default thirds of an 80-pixel picture) meet without a gap,
+// upright or turned half round, on the screen and in a render texture.
+TEST_F(SdlRendererTest, NineSlicesMeetWithoutGaps)
+{
+    struct Case {
+        float designWidth; // of a 256-pixel output
+        engine::Size size;
+        Vec2 centre;
+        float rotation;
+    };
+    const Case cases[] = {
+        {256, {150.4f, 61.7f}, {100.37f, 60.71f}, 0},   {256, {173.3f, 80.9f}, {120.5f, 140.25f}, 0},
+        {256, {201.9f, 99.6f}, {110.9f, 70.66f}, 180},  {640, {400.7f, 170.2f}, {300.3f, 141.1f}, 0},
+        {640, {500.1f, 230.9f}, {310.6f, 300.45f}, 0},  {640, {430.2f, 150.3f}, {320.2f, 400.8f}, 180},
+    };
+    const Color4B face(200, 60, 60, 255);
+    const Color4B back(0, 0, 255, 255);
+    engine::RefPtr<engine::Texture2D> picture(plainTexture(80, 80, face, face));
+    // Pixels off the face colour in the rectangle [x0, x1) x [y0, y1), rows from the top.
+    auto gaps = [&](engine::Image* image, int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!near(pixel(image, x, y), face, 8))
+                    ++count;
+        return count;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.designWidth << ": " << c.size.width << " x " << c.size.height << " at "
+                                          << c.centre.x << ", " << c.centre.y << ", turned " << c.rotation);
+        auto renderer = engine::SdlRenderer::createOffscreen(256, 256, c.designWidth);
+        ASSERT_NE(renderer, nullptr);
+        engine::RefPtr<engine::Scale9Sprite> button(engine::Scale9Sprite::createWithSpriteFrame(
+            engine::SpriteFrame::createWithTexture(picture.get(), engine::Rect(0, 0, 80, 80))));
+        button->setContentSize(c.size);
+        button->setPosition(c.centre);
+        button->setRotation(c.rotation);
+
+        renderer->beginFrame(back);
+        button->visit(renderer.get(), engine::AffineTransform::IDENTITY);
+        renderer->endFrame();
+        // One pixel in from the edges, in output pixels (y down).
+        const float k = 256 / c.designWidth;
+        const float left = (c.centre.x - c.size.width / 2) * k, right = (c.centre.x + c.size.width / 2) * k;
+        const float top = 256 - (c.centre.y + c.size.height / 2) * k, bottom = 256 - (c.centre.y - c.size.height / 2) * k;
+        EXPECT_EQ(gaps(renderer->captureImage(), int(left) + 2, int(top) + 2, int(right) - 1, int(bottom) - 1), 0)
+            << "on the screen";
+
+        // A render texture: one design point to one pixel.
+        engine::Renderer::setCurrent(renderer.get());
+        engine::RenderTexture* rt = engine::RenderTexture::create(256, 256);
+        ASSERT_NE(rt, nullptr);
+        rt->beginWithClear(0, 0, 1, 1);
+        rt->drawNode(button.get());
+        rt->end();
+        engine::Renderer::setCurrent(nullptr);
+        const float rl = c.centre.x - c.size.width / 2, rr = c.centre.x + c.size.width / 2;
+        const float rtop = 256 - (c.centre.y + c.size.height / 2), rbottom = 256 - (c.centre.y - c.size.height / 2);
+        EXPECT_EQ(gaps(rt->newImage(), std::max(0, int(rl) + 2), std::max(0, int(rtop) + 2), std::min(256, int(rr) - 1),
+                       std::min(256, int(rbottom) - 1)),
+                  0)
+            << "in a render texture";
+    }
+}
+
 // A tint reaches only the draw it belongs to, also when SDL draws a mirrored quad's
 // triangles as a copy of its own and a plain copy of the same texture follows (in a render
 // texture, which draws through SDL).

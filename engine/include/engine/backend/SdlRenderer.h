@@ -31,7 +31,9 @@ struct SdlTextureHandle;
 // neither leave a gap nor overlap: on the offscreen surface the renderer blends it in itself
 // (scaled copies of texture parts are kept, up to 32 MiB, while they are in use); elsewhere
 // it is an SDL copy (or fill) when wholly inside the clip. Other triangles go in batches to
-// SDL's geometry call; everything is drawn in the order given.
+// SDL's geometry call; everything is drawn in the order given. On a software renderer the
+// corners of triangles are put on whole pixels too: SDL leaves out the last pixel row and
+// column of a shape whose far edge falls between pixels.
 // Main thread. The window is not owned; the surface is.
 class SdlRenderer : public Renderer {
 public:

@@ -669,8 +669,14 @@ void SdlRenderer::addTriangle(Texture2D* texture, bool plainTexture, const Verte
     _batchBlend = blend;
     for (int k = 0; k < 3; ++k) {
         const Vertex& v = vertices[indices[k]];
-        const float x = _pixels[std::size_t(indices[k]) * 2];
-        const float y = _pixels[std::size_t(indices[k]) * 2 + 1];
+        float x = _pixels[std::size_t(indices[k]) * 2];
+        float y = _pixels[std::size_t(indices[k]) * 2 + 1];
+        // SDL's software rasteriser leaves out the last row and column of a shape whose far
+        // edge is not on a whole pixel.
+        if (_software) {
+            x = float(pixelEdge(x));
+            y = float(pixelEdge(y));
+        }
         _batchXY.push_back(x);
         _batchXY.push_back(y);
         std::uint32_t packed;
