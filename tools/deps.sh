@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config
   libsqlite3-dev libplist-dev libzip-dev libcurl4-openssl-dev nlohmann-json3-dev
-  libfreetype-dev libpng-dev
+  libfreetype-dev libpng-dev libjpeg62-turbo-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-wqy-microhei sox libsox-fmt-mp3)
 case "${1:-build}" in

@@ -5,8 +5,12 @@
 
 #include <png.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
 
 namespace engine {
 
@@ -111,6 +115,81 @@ bool decodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint
     return true;
 }
 
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void jpegFail(j_common_ptr info)
+{
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    info->err->format_message(info, error->message);
+    std::longjmp(error->jump, 1);
+}
+
+// Warnings mean corrupt or missing data, which libjpeg would fill with grey: failures too.
+void jpegWarn(j_common_ptr info, int level)
+{
+    if (level < 0)
+        jpegFail(info);
+}
+
+// Decodes into rgba; false with error set on failure. Only plain data lives across setjmp.
+bool decodeJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& rgba, int& width,
+                int& height, std::string& error)
+{
+    jpeg_decompress_struct info;
+    JpegError failure;
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = jpegFail;
+    failure.manager.emit_message = jpegWarn;
+    failure.message[0] = '\0';
+    if (setjmp(failure.jump)) {
+        jpeg_destroy_decompress(&info);
+        error = failure.message;
+        rgba.clear();
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > unsigned(Image::MAX_SIDE) || info.image_height > unsigned(Image::MAX_SIDE) ||
+        std::int64_t(info.image_width) * std::int64_t(info.image_height) > Image::MAX_PIXELS) {
+        jpeg_destroy_decompress(&info);
+        error = "picture too large";
+        return false;
+    }
+    // CMYK pictures (as written by print software) come out inverted, as they are stored.
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 4) {
+        jpeg_destroy_decompress(&info);
+        error = "unexpected pixel layout";
+        return false;
+    }
+    const std::size_t w = info.output_width, h = info.output_height;
+    rgba.assign(w * h * 4, 0);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = rgba.data() + std::size_t(info.output_scanline) * w * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    if (cmyk) {
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            const unsigned k = rgba[i + 3];
+            for (std::size_t c = 0; c < 3; ++c)
+                rgba[i + c] = std::uint8_t(rgba[i + c] * k / 255);
+            rgba[i + 3] = 255;
+        }
+    }
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
 } // namespace
 
 Image* Image::create()
@@ -159,16 +238,19 @@ bool Image::decode(const std::uint8_t* data, std::size_t size, std::string& reas
         reason = "over the limit of " + std::to_string(MAX_ENCODED_BYTES) + " bytes";
         return false;
     }
-    if (!isPng(data, size)) {
-        reason = "no PNG";
+    const bool png = isPng(data, size);
+    if (!png && !isJpeg(data, size)) {
+        reason = "no PNG or JPEG";
         return false;
     }
     std::vector<std::uint8_t> rgba;
     int w = 0;
     int h = 0;
     std::string error;
-    if (!decodePng(data, size, rgba, w, h, error) || w <= 0 || h <= 0) {
-        reason = "broken PNG (" + (error.empty() ? std::string("empty picture") : error) + ")";
+    const bool decoded = png ? decodePng(data, size, rgba, w, h, error) : decodeJpeg(data, size, rgba, w, h, error);
+    if (!decoded || w <= 0 || h <= 0) {
+        reason = std::string(png ? "broken PNG (" : "broken JPEG (") +
+                 (error.empty() ? std::string("empty picture") : error) + ")";
         return false;
     }
     _width = w;
@@ -207,6 +289,11 @@ bool Image::isPng(const std::uint8_t* data, std::size_t size)
 {
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return data && size >= 8 && std::memcmp(data, signature, 8) == 0;
+}
+
+bool Image::isJpeg(const std::uint8_t* data, std::size_t size)
+{
+    return data && size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
 std::vector<std::uint8_t> Image::encodePng() const

@@ -22,7 +22,7 @@ public:
     static TextureCache* getInstance();
 
     // Loads (once per path) and returns the cached texture; null and one log line when the
-    // file is missing or is no PNG.
+    // file is missing or is no PNG or JPEG.
     Texture2D* addImage(const std::string& path);
     // Decodes on a worker and calls back on the main thread, during a later
     // Scheduler::getMain()->update(): with the texture, or with null when the load failed

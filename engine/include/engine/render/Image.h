@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Decoded picture: RGBA8 pixels (not premultiplied), top row first. Only PNG is decoded.
+// Decoded picture: RGBA8 pixels (not premultiplied), top row first. PNG and JPEG are decoded,
+// told apart by their first bytes (not by the file name).
 // An Image is plain data: it may be made, filled and read on any thread, one thread at a time.
 class Image : public Ref {
 public:
@@ -25,8 +26,9 @@ public:
     // Reads and decodes an asset or absolute file. False and one log line (with the path) on
     // failure; the image is then left empty.
     bool initWithImageFile(const std::string& path);
-    // Decodes PNG bytes. False and one log line when the bytes are too many, are no PNG,
-    // are broken or give a picture over the limits above.
+    // Decodes PNG or JPEG bytes. False and one log line when the bytes are too many, are
+    // neither, are broken (a JPEG with corrupt or missing data included) or give a picture
+    // over the limits above.
     bool initWithImageData(const std::uint8_t* data, std::size_t size);
     // Copies raw RGBA8 pixels (width * height * 4 bytes, top row first). False on bad sizes.
     bool initWithRawData(const std::uint8_t* rgba, int width, int height);
@@ -47,6 +49,7 @@ public:
     std::vector<std::uint8_t> encodePng() const;
 
     static bool isPng(const std::uint8_t* data, std::size_t size);
+    static bool isJpeg(const std::uint8_t* data, std::size_t size);
 
 private:
     // Decodes without logging; reason says why it failed.
