@@ -208,7 +208,7 @@ public:
 
     // The frame named url in the sprite-frame cache (not retained for the caller). When it is
     // not there yet: null, and for a url that is not empty and has no ".gif" a download starts
-    // whose picture (PNG) is cached under the url as texture and frame when it arrives on the
+    // whose picture (PNG or JPEG) is cached under the url as texture and frame when it arrives on the
     // main thread. Every call while the frame is missing sends another request.
     engine::SpriteFrame* getUrlSprite(const std::string& url);
 
