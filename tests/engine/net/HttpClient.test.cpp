@@ -4,6 +4,7 @@
 #include "engine/platform/WorkerThreads.h"
 #include "engine/scheduler/Scheduler.h"
 
+#include "support/engine/ClosedPort.h"
 #include "support/engine/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using engine::HttpClient;
 using engine::HttpRequest;
@@ -251,16 +247,9 @@ TEST_F(HttpClientTest, SilentServerTimesOut)
 
 TEST_F(HttpClientTest, RefusedConnectionFails)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
-    ::close(fd); // nothing listens on that port now
+    const enginetest::ClosedPort closed;
     Delivery d;
-    get("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/ok", d);
+    get(closed.base() + "/ok", d);
     finish({&d});
     ASSERT_EQ(d.calls, 1);
     EXPECT_FALSE(d.response.succeed);

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/JavaBridge.h"
 #include "support/GameTestSupport.h"
+#include "support/engine/ClosedPort.h"
 #include "support/engine/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,6 @@
 #include <string>
 #include <vector>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,20 +28,6 @@ std::vector<int> gStatuses;
 void recordStatus(int status)
 {
     gStatuses.push_back(status);
-}
-
-// A port on which nothing listens.
-int closedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
 }
 
 class PlavioTest : public ::testing::Test {
@@ -221,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, PlavioReplyTest, ::testing::ValuesIn(kReplyCas
 
 TEST_F(PlavioTest, NoServerCallsBack601)
 {
-    Plavio::setServiceBaseUrl("http://127.0.0.1:" + std::to_string(closedPort()));
+    const enginetest::ClosedPort closed;
+    Plavio::setServiceBaseUrl(closed.base());
     engine::LogCapture log;
     load();
     EXPECT_EQ(gStatuses, std::vector<int>{601});

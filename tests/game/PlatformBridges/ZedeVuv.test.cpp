@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "support/GameTestSupport.h"
+#include "support/engine/ClosedPort.h"
 #include "support/engine/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -412,8 +413,9 @@ TEST_F(ZedeVuvDownloadTest, AFailedOrBrokenDownloadKeepsTheOldArchive)
     for (const Case& c : cases) {
         setArchive(good);
         ZedeVuv::isLoad = false;
+        const enginetest::ClosedPort closed;
         if (c.serverDown)
-            ZedeVuv::setServerBaseUrl("http://127.0.0.1:1");
+            ZedeVuv::setServerBaseUrl(closed.base());
         else
             _server.serve(kArchiveUrlPath, c.reply);
         engine::LogCapture log;
