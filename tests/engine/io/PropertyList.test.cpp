@@ -33,6 +33,74 @@ std::vector<std::uint8_t> fixture(const std::string& name)
     return data ? *data : std::vector<std::uint8_t>();
 }
 
+// A binary list of the given encoded objects (marker and body; references two bytes wide),
+// object 0 the root.
+std::vector<std::uint8_t> binaryList(const std::vector<std::string>& objects)
+{
+    std::string out = "bplist00";
+    std::vector<std::uint32_t> offsets;
+    for (const std::string& o : objects) {
+        offsets.push_back(static_cast<std::uint32_t>(out.size()));
+        out += o;
+    }
+    const std::uint64_t table = out.size();
+    for (std::uint32_t at : offsets)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += static_cast<char>((at >> shift) & 0xFF);
+    std::string trailer(32, '\0');
+    trailer[6] = 4; // offset size
+    trailer[7] = 2; // reference size
+    for (int i = 0; i < 8; ++i) {
+        trailer[8 + i] = static_cast<char>((std::uint64_t{objects.size()} >> (56 - 8 * i)) & 0xFF);
+        trailer[24 + i] = static_cast<char>((table >> (56 - 8 * i)) & 0xFF);
+    }
+    out += trailer;
+    return std::vector<std::uint8_t>(out.begin(), out.end());
+}
+
+std::string ref(std::size_t index)
+{
+    return {static_cast<char>(index >> 8), static_cast<char>(index & 0xFF)};
+}
+
+// An array (0xA) or dictionary (0xD) marker with its count.
+std::string container(unsigned type, std::size_t count)
+{
+    if (count < 15)
+        return {static_cast<char>(type << 4 | count)};
+    return {static_cast<char>(type << 4 | 0xF), '\x11', static_cast<char>(count >> 8), static_cast<char>(count & 0xFF)};
+}
+
+std::string utf16(const std::u16string& text)
+{
+    std::string out = container(0x6, text.size());
+    for (char16_t c : text) {
+        out += static_cast<char>(c >> 8);
+        out += static_cast<char>(c & 0xFF);
+    }
+    return out;
+}
+
+// Arrays nested `levels` deep, each holding the next one.
+std::vector<std::uint8_t> nestedBinaryArrays(std::size_t levels)
+{
+    std::vector<std::string> objects;
+    for (std::size_t i = 0; i + 1 < levels; ++i)
+        objects.push_back(container(0xA, 1) + ref(i + 1));
+    objects.push_back(container(0xA, 0));
+    return binaryList(objects);
+}
+
+std::vector<std::uint8_t> nestedXmlArrays(std::size_t levels)
+{
+    std::string xml = "<plist version=\"1.0\">";
+    for (std::size_t i = 0; i < levels; ++i)
+        xml += "<array>";
+    for (std::size_t i = 0; i < levels; ++i)
+        xml += "</array>";
+    return bytesOf(xml + "</plist>");
+}
+
 // The dictionary of table.xml.plist and table.bin.plist.
 VariantValue expectedTable()
 {
@@ -144,6 +212,82 @@ TEST(PropertyList, MalformedInputGivesNullAndOneLogLine)
     LogCapture capture;
     EXPECT_TRUE(PropertyList::parse(nullptr, 10).isNull());
     EXPECT_EQ(capture.count("PropertyList"), 1u);
+}
+
+// Each list below once ended the process (an assertion inside the library, a stack overflow)
+// or took unbounded memory; now each is refused before the library parses it.
+TEST(PropertyList, HostileListsAreRefusedWithOneLogLine)
+{
+    const std::string nul("\0", 1);
+    // 64 arrays each holding the next one twice: 2^64 values once expanded.
+    std::vector<std::string> doubling;
+    for (std::size_t i = 0; i < 64; ++i)
+        doubling.push_back(container(0xA, 2) + ref(i + 1) + ref(i + 1));
+    doubling.push_back(container(0xA, 0));
+    // One string of 1 MB reached 2^7 times.
+    std::vector<std::string> bigShared;
+    for (std::size_t i = 0; i < 7; ++i)
+        bigShared.push_back(container(0xA, 2) + ref(i + 1) + ref(i + 1));
+    bigShared.push_back("\x4F\x12\x00\x10\x00\x00" + std::string(1u << 20, 'x'));
+    std::string manyValues = "<plist version=\"1.0\"><array>";
+    for (int i = 0; i < 1'000'001; ++i)
+        manyValues += "<true/>";
+    manyValues += "</array></plist>";
+
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> data;
+        const char* why;
+    } cases[] = {
+        {"xml string holding a NUL byte", bytesOf("<plist><dict><key>a</key><string>x" + nul + "y</string></dict></plist>"),
+         "NUL"},
+        {"xml key holding a NUL byte", bytesOf("<plist><dict><key>a" + nul + "b</key><string>x</string></dict></plist>"),
+         "NUL"},
+        {"xml CDATA holding a NUL byte",
+         bytesOf("<plist><dict><key>a</key><string><![CDATA[x" + nul + "y]]></string></dict></plist>"), "NUL"},
+        {"binary UTF-16 string holding U+0000",
+         binaryList({container(0xD, 1) + ref(1) + ref(2), "\x51" "a", utf16({u'x', 0, u'y', 0x3042})}), "NUL"},
+        {"binary UTF-16 key holding U+0000",
+         binaryList({container(0xD, 1) + ref(1) + ref(2), utf16({u'a', 0, u'b', 0x3042}), "\x51" "x"}), "NUL"},
+        {"binary ASCII string holding a NUL byte", binaryList({container(0xA, 1) + ref(1), "\x53" "x" + nul + "y"}), "NUL"},
+        {"xml nested 50,000 levels", nestedXmlArrays(50'000), "too deep"},
+        {"xml nested 129 levels", nestedXmlArrays(129), "too deep"},
+        {"xml attribute holding a closing tag",
+         bytesOf("<plist><array><!-- --><array a=\"</array>\"><array><array></array></array></array></array></plist>"),
+         nullptr},
+        {"binary nested 30,000 levels", nestedBinaryArrays(30'000), "too deep"},
+        {"binary nested 130 levels", nestedBinaryArrays(130), "too deep"},
+        {"binary array holding itself", binaryList({container(0xA, 1) + ref(0)}), "cycle"},
+        {"binary arrays doubling 64 times", binaryList(doubling), "too many values"},
+        {"binary string of 1 MB reached 128 times", binaryList(bigShared), "bytes"},
+        {"binary reference past the objects", binaryList({container(0xA, 1) + ref(9)}), "reference"},
+        {"xml of a million values", bytesOf(manyValues), "too many values"},
+        {"over 16 MB", bytesOf("<plist><string>" + std::string(16u << 20, 'x') + "</string></plist>"), "at most"},
+    };
+    for (const auto& c : cases) {
+        LogCapture capture;
+        const VariantValue value = PropertyList::parse(c.data);
+        if (!c.why) {
+            EXPECT_FALSE(value.isNull()) << c.name;
+            EXPECT_EQ(capture.lines().size(), 0u) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(value.isNull()) << c.name;
+        ASSERT_EQ(capture.lines().size(), 1u) << c.name;
+        EXPECT_NE(capture.lines().front().find(c.why), std::string::npos) << c.name << ": " << capture.lines().front();
+    }
+}
+
+TEST(PropertyList, NestingUpToTheLimitIsRead)
+{
+    VariantValue xml = PropertyList::parse(nestedXmlArrays(120));
+    VariantValue binary = PropertyList::parse(nestedBinaryArrays(120));
+    for (VariantValue* v : {&xml, &binary}) {
+        int levels = 0;
+        for (const VariantValue* at = v; at->getType() == VariantValue::Type::VECTOR && levels < 1000; ++levels)
+            at = at->asVariantVector().empty() ? &VariantValue::Null : &at->asVariantVector().front();
+        EXPECT_EQ(levels, 120);
+    }
 }
 
 TEST(PropertyList, WriteXmlFileReadsBack)

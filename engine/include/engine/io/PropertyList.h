@@ -11,7 +11,10 @@ namespace engine {
 // Property lists (XML or binary) to and from variants. Any thread.
 class PropertyList {
 public:
-    // The root value; a null value and one log line when the bytes are no property list.
+    // The root value; a null value and one log line when the bytes are no property list, or
+    // one this reader refuses: over 16 MB, nested deeper than 128 levels, over a million
+    // values or 64 MB of strings and data (shared parts of a binary list counted each time
+    // they are reached), or a NUL character inside a string or key.
     // Integers read as 64-bit ints, reals as doubles, data as a string of its bytes, dates as
     // seconds (double) since 2001-01-01.
     static VariantValue parse(const std::uint8_t* data, std::size_t size);
