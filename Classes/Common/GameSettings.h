@@ -9,6 +9,8 @@ inline constexpr const char* kPackageId = "jp.vark.sim.tesulan";
 inline constexpr const char* kStoreDetailsUrl = "https://play.google.com/store/apps/details";
 // The maker's developer page in the app store.
 inline constexpr const char* kDeveloperPageUrl = "https://play.google.com/store/apps/developer?id=Vark";
+// The opening movie on the video site, opened from the player's page.
+inline constexpr const char* kOpeningMovieUrl = "https://video.invalid/opening";
 // JNI class path of the app's main activity, whose static methods the bridges call.
 inline constexpr const char* kMainActivityClass = "jp/vark/sim/tesulan/AppActivity";
 

@@ -1,0 +1,513 @@
+#include "Common/GameCommon.h"
+
+#include "Common/CommFunc.h"
+#include "Common/DataManager.h"
+#include "Common/DialogBase.h"
+#include "Common/DialogBaseCreator.h"
+#include "Common/GameManager.h"
+#include "Common/GameSettings.h"
+#include "Common/LoadingPopup.h"
+#include "Common/PopupBase.h"
+#include "Common/SimFunc.h"
+#include "Common/Sounds.h"
+#include "PlatformBridges/ADFMovieReward.h"
+#include "PlatformBridges/AdSettings.h"
+#include "PlatformBridges/GoogleAnalytics.h"
+#include "PlatformBridges/OpenUrl.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Utf8.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/director/TransitionSlideInL.h"
+#include "engine/director/TransitionSlideInR.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+
+#include <cstdio>
+
+namespace common {
+
+namespace {
+
+constexpr const char* kNotOpenTitle = "未开放的角色";
+constexpr const char* kNotOpenByStory = "观看%s的Date Story后开放";
+constexpr const char* kNotOpenBySeven = "观看７个人的Date Story后可开放。";
+// The locked-character text never grows past this many bytes.
+constexpr std::size_t kNotOpenMaxBytes = 254;
+
+engine::Size winSize()
+{
+    return engine::Director::getInstance()->getWinSize();
+}
+
+engine::Node* makeContainer(engine::Node* parent, int z, int tag)
+{
+    engine::Node* container = engine::Node::create();
+    if (!container)
+        return nullptr;
+    container->setAnchorPoint(engine::Vec2(0, 1));
+    container->setPosition(engine::Vec2(0, winSize().height));
+    parent->addChild(container, z, tag);
+    return container;
+}
+
+// The character whose date story opens a locked one: 4 by 1, 5 by 2, 6 by 3, 7 by 6.
+int openedBy(int relationId)
+{
+    switch (relationId) {
+    case 4: return 1;
+    case 5: return 2;
+    case 6: return 3;
+    case 7: return 6;
+    default: return 0;
+    }
+}
+
+// The longest start of `text` of at most `bytes` bytes that ends on a character boundary.
+std::string cutUtf8(const std::string& text, std::size_t bytes)
+{
+    std::size_t end = 0;
+    while (end < text.size()) {
+        char32_t codePoint = 0;
+        std::size_t length = engine::Utf8::decodeAt(text, end, codePoint);
+        if (length == 0)
+            length = 1;
+        if (end + length > bytes)
+            break;
+        end += length;
+    }
+    return text.substr(0, end);
+}
+
+} // namespace
+
+GameCommon::~GameCommon()
+{
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    GameManager::getInstance()->resetCallBackTarget(this);
+}
+
+bool GameCommon::init()
+{
+    if (!Layer::init())
+        return false;
+    Adfurikun::ADFMovieReward::setDelegate(this, AdSettings::kVideoRewardAppId);
+
+    const engine::Size win = winSize();
+    _uiContainer = makeContainer(this, kUiContainerTag, kUiContainerTag);
+    if (_uiContainer) {
+        const float headerSpace = CommFunc::getHeaderSpace();
+        if (auto* band = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), win.width, headerSpace)) {
+            band->setAnchorPoint(engine::Vec2(0, 1));
+            band->setPosition(engine::Vec2(0, 0));
+            _uiContainer->addChild(band);
+        }
+    }
+    _gameSubContainer = makeContainer(this, kGameSubContainerTag, kGameSubContainerTag);
+    _dialogContainer = makeContainer(this, kDialogContainerTag, kDialogContainerTag);
+    return true;
+}
+
+void GameCommon::__observe(const char* name, void (GameCommon::*handler)(engine::Ref*))
+{
+    engine::NotificationCenter::getInstance().addObserver(this, name, [this, handler](engine::Ref* sender) {
+        engine::RefPtr<GameCommon> keep(this);
+        (this->*handler)(sender);
+    });
+}
+
+void GameCommon::onEnter()
+{
+    Layer::onEnter();
+    __observe("SimShowLoading", &GameCommon::__showLoading);
+    __observe("simMainHelp", &GameCommon::__viewHelp);
+    __observe("simMovieAdPlay", &GameCommon::__playMovie);
+    auto& center = engine::NotificationCenter::getInstance();
+    for (const char* ending : {"SimViewCharaEd01", "SimViewCharaEd02", "SimViewCharaEd03", "SimViewCharaEdAfter"})
+        center.addObserver(this, ending, [ending](engine::Ref*) {
+            engine::log("GameCommon: %s: the endings come with the conversation screen", ending);
+        });
+    __observe("SimViewCharaDetail", &GameCommon::__viewCharaDetail);
+    __observe("SimViewTalkDetail", &GameCommon::__replaceTalkDetail);
+    __observe("SimMyPageViewUser", &GameCommon::__viewChangeProf);
+    __observe("simMainMenuTouch", &GameCommon::__callOpenMenu);
+    __observe("simMainMovieDialog", &GameCommon::__viewMainMovie);
+    __observe("SimMainNotOpenCharacter", &GameCommon::__viewNotOpenCharacter);
+    __observe("SimItemSetStatusPowerMaxError", &GameCommon::__viewSetStatusPowerMaxError);
+}
+
+void GameCommon::onEnterTransitionDidFinish()
+{
+    Layer::onEnterTransitionDidFinish();
+}
+
+void GameCommon::onExit()
+{
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    GameManager::getInstance()->resetCallBackTarget(this);
+    Layer::onExit();
+}
+
+// ---- Rewarded video ----
+
+void GameCommon::prepareSuccess(const char*)
+{
+    engine::log("GameCommon::prepareSuccess");
+}
+
+void GameCommon::startPlaying(const char*, const char*)
+{
+    engine::log("GameCommon::startPlaying");
+    auto* director = engine::Director::getInstance();
+    director->pause();
+    director->stopAnimation();
+    _pausedForVideo = true;
+}
+
+void GameCommon::__resumeAfterVideo()
+{
+    if (!_pausedForVideo)
+        return;
+    _pausedForVideo = false;
+    auto* director = engine::Director::getInstance();
+    director->resume();
+    director->startAnimation();
+}
+
+void GameCommon::finishedPlaying(const char*)
+{
+    engine::log("GameCommon::finishedPlaying");
+    engine::RefPtr<GameCommon> keep(this);
+    __resumeAfterVideo();
+    engine::NotificationCenter::getInstance().postNotification("simMovieAdClose");
+}
+
+void GameCommon::failedPlaying(const char*)
+{
+    engine::log("GameCommon::failedPlaying");
+    __resumeAfterVideo();
+}
+
+void GameCommon::adClose(const char*)
+{
+    engine::log("GameCommon::adClose");
+    __resumeAfterVideo();
+}
+
+void GameCommon::__playMovie(engine::Ref*)
+{
+    playMovie();
+}
+
+void GameCommon::playMovie()
+{
+    engine::RefPtr<GameCommon> keep(this);
+    Sounds::stopBgm();
+    Sounds::stopAllSe();
+    Adfurikun::ADFMovieReward::play(AdSettings::kVideoRewardAppId);
+
+    auto* manager = GameManager::getInstance();
+    if (manager->getNowViewType() == 5) {
+        const int relationId = manager->getViewRelationId();
+        const int questionNo = manager->resetActionListGetQuestionNo(relationId);
+        if (questionNo > 0)
+            manager->clearLimeCharaDateInMessage(relationId, questionNo);
+        Ext::GoogleAnalytics::trackEvent("Video", "View", "RewindTimeline", 0);
+    } else {
+        __setStatusPowerMax();
+        Ext::GoogleAnalytics::trackEvent("Video", "View", "PhysicalTimeline", 0);
+    }
+}
+
+// ---- Hosting ----
+
+bool GameCommon::__host(engine::Node* container, int z, PopupBase* popup, const CallBackHandler& close)
+{
+    if (!popup) {
+        engine::log("GameCommon: no popup to show");
+        return false;
+    }
+    if (!container) {
+        engine::log("GameCommon: the screen has no container for the popup");
+        return false;
+    }
+    popup->setIgnoreAnchorPointForPosition(false);
+    popup->setAnchorPoint(engine::Vec2(0, 1));
+    popup->setPosition(engine::Vec2(0, 0));
+    container->addChild(popup, z);
+    if (!close.isEmpty())
+        popup->setCallBackHandlerClose(close);
+    return true;
+}
+
+bool GameCommon::__setViewDialog(PopupBase* popup, const CallBackHandler& close)
+{
+    return __host(_dialogContainer, -1, popup, close);
+}
+
+bool GameCommon::__setViewGameSub(PopupBase* popup, const CallBackHandler& close)
+{
+    return __host(_gameSubContainer, 0, popup, close);
+}
+
+// ---- Loading popup and messages ----
+
+void GameCommon::__showLoading(engine::Ref*)
+{
+    showLoading();
+}
+
+void GameCommon::showLoading()
+{
+    if (_loadingShown)
+        return;
+    _loadingShown = true;
+    viewDialog(LoadingPopup::create());
+}
+
+void GameCommon::closeLoading()
+{
+    if (!_loadingShown)
+        return;
+    _loadingShown = false;
+    engine::NotificationCenter::getInstance().postNotification("SimCloseLoading");
+}
+
+void GameCommon::__viewNotOpenCharacter(engine::Ref* sender)
+{
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    viewNotOpenCharacter(node ? node->getTag() : 0);
+}
+
+std::string GameCommon::notOpenCharacterComment(int relationId, const std::string& name)
+{
+    if (openedBy(relationId) == 0)
+        return kNotOpenBySeven;
+    const std::string pattern = kNotOpenByStory;
+    const std::size_t at = pattern.find("%s");
+    const std::size_t fixed = pattern.size() - 2;
+    const std::string cut = cutUtf8(name, kNotOpenMaxBytes - fixed);
+    return pattern.substr(0, at) + cut + pattern.substr(at + 2);
+}
+
+void GameCommon::viewNotOpenCharacter(int relationId)
+{
+    const int by = openedBy(relationId);
+    const std::string name = by ? SimFunc::getRelationName(by) : std::string();
+    viewDialog(DialogBaseCreator::createCommentLayer(kNotOpenTitle, notOpenCharacterComment(relationId, name)));
+}
+
+void GameCommon::__viewSetStatusPowerMaxError(engine::Ref*)
+{
+    viewDialog(DialogBaseCreator::createCommentLayer("没有使用。", "体力完全回复了"));
+}
+
+void GameCommon::viewReservation()
+{
+    viewDialog(DialogBaseCreator::createCommentLayer("送来了！", "请在道具界面确认。"));
+}
+
+void GameCommon::viewPV()
+{
+    DialogBase* dialog = DialogBaseCreator::createSelectionLayer("", "打开YouTube。可以么？");
+    if (!dialog)
+        return;
+    dialog->setCallBackOnBegin(this, &GameCommon::__viewPV);
+    viewDialog(dialog);
+}
+
+void GameCommon::__viewPV()
+{
+    Ext::OpenUrl::show(GameSettings::kOpeningMovieUrl);
+}
+
+// ---- Scene switching ----
+
+bool GameCommon::__changeScene(const char* what, const std::function<engine::Scene*()>& make, Transition transition)
+{
+    if (_sceneChanging) {
+        engine::log("GameCommon: %s refused: this screen is already changing scene", what);
+        return false;
+    }
+    engine::Scene* scene = make ? make() : nullptr;
+    if (!scene) {
+        engine::log("GameCommon: %s: the scene could not be made", what);
+        return false;
+    }
+    engine::Scene* change = nullptr;
+    switch (transition) {
+    case Transition::Fade: change = engine::TransitionFade::create(kFadeSeconds, scene); break;
+    case Transition::SlideFromLeft: change = engine::TransitionSlideInL::create(kSlideSeconds, scene); break;
+    case Transition::SlideFromRight: change = engine::TransitionSlideInR::create(kSlideSeconds, scene); break;
+    }
+    if (!change)
+        return false;
+    _sceneChanging = true;
+    engine::Director::getInstance()->replaceScene(change);
+    return true;
+}
+
+void GameCommon::replaceMainGameScene()
+{
+    engine::log("GameCommon::replaceMainGameScene: the home screen is not part of this build yet");
+}
+
+void GameCommon::replaceSettingScene()
+{
+    engine::log("GameCommon::replaceSettingScene: the settings screen is not part of this build yet");
+}
+
+void GameCommon::replaceItemShopScene()
+{
+    engine::log("GameCommon::replaceItemShopScene: the item shop is not part of this build yet");
+}
+
+void GameCommon::replaceQuestScene()
+{
+    engine::log("GameCommon::replaceQuestScene: the quest list is not part of this build yet");
+}
+
+void GameCommon::replaceLimeScene(bool, int view)
+{
+    engine::log("GameCommon::replaceLimeScene view[%d]: the messenger is not part of this build yet", view);
+}
+
+void GameCommon::replaceLimeTalkDetailScene(bool, int relationId, const engine::VariantMap&, const engine::VariantMap&)
+{
+    engine::log("GameCommon::replaceLimeTalkDetailScene relation[%d]: the conversation screen is not part of "
+                "this build yet",
+                relationId);
+}
+
+void GameCommon::__replaceLimeScene()
+{
+    replaceLimeScene(true, 3);
+}
+
+void GameCommon::__callOpenMenu(engine::Ref* sender)
+{
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    switch (node ? node->getTag() : -1) {
+    case 0: replaceLimeScene(true, 3); break;
+    case 1: replaceItemShopScene(); break;
+    case 2: replaceQuestScene(); break;
+    case 3: replaceSettingScene(); break;
+    default: break;
+    }
+}
+
+void GameCommon::__replaceTalkDetail(engine::Ref* sender)
+{
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!node)
+        return;
+    const int relationId = node->getTag();
+    const bool fade = node->getName().find("fade") != std::string::npos;
+    replaceLimeTalkDetailScene(fade, relationId, SimFunc::getRelationGameList(relationId),
+                               SimFunc::toRelationTagGetCharacterList(relationId));
+}
+
+// ---- Dialogs ----
+
+void GameCommon::__viewHelp(engine::Ref* sender)
+{
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    const int view = node ? node->getTag() : 0;
+    engine::log("GameCommon::__viewHelp view[%d]", view);
+    viewHelp(view);
+}
+
+void GameCommon::viewHelp(int view)
+{
+    engine::log("GameCommon::viewHelp view[%d]: help pages are not part of this build yet", view);
+}
+
+void GameCommon::__viewCharaDetail(engine::Ref* sender)
+{
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    engine::log("GameCommon::__viewCharaDetail relation[%d]: the character card is not part of this build yet",
+                node ? node->getTag() : 0);
+}
+
+void GameCommon::__viewChangeProf(engine::Ref*)
+{
+    viewChangeProf();
+}
+
+void GameCommon::viewChangeProf()
+{
+    engine::log("GameCommon::viewChangeProf: the name dialog is not part of this build yet");
+}
+
+void GameCommon::viewProf()
+{
+    engine::log("GameCommon::viewProf: the name dialog is not part of this build yet");
+    auto* manager = GameManager::getInstance();
+    manager->startSchedule();
+    manager->startGameDataThread();
+    manager->setNowViewType(1);
+}
+
+void GameCommon::__viewPrologue(engine::Ref*)
+{
+    auto* data = DataManager::getInstance();
+    data->setTutorialFlag();
+    if (!data->getHelpFirstViewList(1)) {
+        data->setHelpFirstViewList(1, true);
+        viewHelp(1);
+    }
+}
+
+void GameCommon::__viewMainMovie(engine::Ref*)
+{
+    stopActionByTag(kMovieBtnActionTag);
+    viewMovie(0);
+}
+
+void GameCommon::viewMovie(int questionNo)
+{
+    engine::log("GameCommon::viewMovie question[%d]: the video offer is not part of this build yet", questionNo);
+}
+
+void GameCommon::__viewItemUse()
+{
+    engine::log("GameCommon::__viewItemUse: the stamina item dialog is not part of this build yet");
+}
+
+void GameCommon::__setStatusPowerMax()
+{
+}
+
+void GameCommon::viewDailyBonus()
+{
+    if (DataManager::getInstance()->isGrantDailyBonus())
+        return;
+    engine::log("GameCommon::viewDailyBonus: the daily bonus is not part of this build yet");
+}
+
+void GameCommon::__viewReview(engine::Ref*)
+{
+    if (DataManager::getInstance()->isReviewed())
+        return;
+    engine::log("GameCommon::__viewReview: the review dialog is not part of this build yet");
+}
+
+void GameCommon::__callbackViewReview()
+{
+    CommFunc::reviewJump();
+}
+
+void GameCommon::__viewBackLimeMyPage(engine::Ref*)
+{
+    GameManager::getInstance()->setNowViewType(4);
+}
+
+void GameCommon::__setActiveMenuButton()
+{
+    engine::NotificationCenter::getInstance().postNotification("sim_main_menu_dialog_close");
+}
+
+} // namespace common

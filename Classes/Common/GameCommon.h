@@ -1,0 +1,201 @@
+#pragma once
+
+#include "Common/CallBackHandler.h"
+#include "PlatformBridges/ADFMovieRewardDelegate.h"
+
+#include "engine/base/VariantValue.h"
+#include "engine/scene/Layer.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace common {
+
+class PopupBase;
+
+// The base layer of every full screen (home, messenger, conversation, quests, shop,
+// settings). Each screen is one scene holding one GameCommon subclass. The base owns three
+// containers (plain nodes with anchor (0, 1) at the window's top-left corner, so their
+// children use that corner as origin and negative y downward):
+//   UI container        z 4,   tag 4:   headers, menus, footers;
+//   game-sub container  z 20,  tag 20:  full-screen popups;
+//   dialog container    z 400, tag 400: dialogs and overlays.
+// While on stage it answers the fourteen screen notifications (observers added on enter and
+// all removed on exit), hosts popups, opens the dialogs the screens share, swaps scenes with
+// a 0.2 s fade or a 0.3 s slide, and is the video-reward network's delegate (the screen made
+// last is the one that hears the videos).
+//
+// Widget fields only point at nodes the scene graph owns; an operation on a widget the
+// screen does not have does nothing, and a creator that gives nothing adds nothing.
+// Subclasses call the base's init, onEnter, onEnterTransitionDidFinish and onExit first.
+// Main thread only.
+class GameCommon : public engine::Layer, public Adfurikun::ADFMovieRewardDelegate {
+public:
+    // Tags (and z-orders) of the containers and of the action of the home video button.
+    static constexpr int kUiContainerTag = 4;
+    static constexpr int kGameSubContainerTag = 20;
+    static constexpr int kDialogContainerTag = 400;
+    static constexpr int kMovieBtnActionTag = 1192;
+    // Seconds of the scene changes.
+    static constexpr float kFadeSeconds = 0.2f;
+    static constexpr float kSlideSeconds = 0.3f;
+
+    ~GameCommon() override;
+
+    // The layer, the video delegate, then the three containers. False when the layer fails.
+    bool init() override;
+    // Observes the screen notifications.
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    // Removes every observer of the screen and empties the game manager's handler slots that
+    // point at it, then the layer's exit.
+    void onExit() override;
+
+    // ---- Rewarded video (delegate; called by the network on the main thread) ----
+
+    void prepareSuccess(const char* appId) override;
+    // Pauses the director and stops the frame loop while the video plays.
+    void startPlaying(const char* appId, const char* type) override;
+    // Resumes the engine (when it was paused for the video) and posts "simMovieAdClose".
+    void finishedPlaying(const char* appId) override;
+    // Resumes the engine when it was paused for the video; posts nothing.
+    void failedPlaying(const char* appId) override;
+    // The video's page closed: resumes the engine when it is still paused for the video, so
+    // a bridge that reports only the close does not leave the game frozen.
+    void adClose(const char* appId) override;
+    // "simMovieAdPlay".
+    void __playMovie(engine::Ref* sender);
+    // Stops the music and effects, asks the network to play and grants the reward at once
+    // (whatever the video's outcome): in the conversation the last answer is taken back,
+    // elsewhere the home header refills stamina.
+    void playMovie();
+
+    // ---- Containers ----
+
+    engine::Node* getUiContainer() const { return _uiContainer; }
+    engine::Node* getGameSubContainer() const { return _gameSubContainer; }
+    engine::Node* getDialogContainer() const { return _dialogContainer; }
+
+    // ---- Hosting ----
+
+    // Adds the popup to the dialog container (anchor (0, 1) honoured, at (0, 0), z -1) and,
+    // when a handler is given, makes it the popup's close handler. A null popup or a screen
+    // without the container adds nothing (one log line) and returns false.
+    bool __setViewDialog(PopupBase* popup, const CallBackHandler& close = CallBackHandler());
+    template <typename T>
+    bool __setViewDialog(PopupBase* popup, void (T::*close)(engine::Ref*))
+    {
+        return __setViewDialog(popup, CallBackHandler(static_cast<T*>(this), close));
+    }
+    // The same in the game-sub container, at z 0.
+    bool __setViewGameSub(PopupBase* popup, const CallBackHandler& close = CallBackHandler());
+    template <typename T>
+    bool __setViewGameSub(PopupBase* popup, void (T::*close)(engine::Ref*))
+    {
+        return __setViewGameSub(popup, CallBackHandler(static_cast<T*>(this), close));
+    }
+    bool viewDialog(PopupBase* popup) { return __setViewDialog(popup); }
+    bool viewGameSub(PopupBase* popup) { return __setViewGameSub(popup); }
+
+    // ---- Loading popup and messages ----
+
+    // Opens the loading popup in the dialog container, once per screen: the mark it sets is
+    // cleared only by closeLoading.
+    void __showLoading(engine::Ref* sender);
+    void showLoading();
+    // Clears the mark and posts "SimCloseLoading"; nothing when the mark is not set.
+    void closeLoading();
+    bool isLoadingShown() const { return _loadingShown; }
+
+    // "SimMainNotOpenCharacter": the sender's tag is the relation id.
+    void __viewNotOpenCharacter(engine::Ref* sender);
+    // The message for a locked character: ids 4 to 7 name the character whose date story
+    // opens it, any other id the seven-story text.
+    void viewNotOpenCharacter(int relationId);
+    // The comment of that message: the name is cut at a character boundary so that the text
+    // stays within 254 bytes.
+    static std::string notOpenCharacterComment(int relationId, const std::string& name);
+    // "SimItemSetStatusPowerMaxError": stamina is full, the item was not used.
+    void __viewSetStatusPowerMaxError(engine::Ref* sender);
+    // The reservation gift arrived.
+    void viewReservation();
+    // Asks whether to open the opening movie; its confirm opens the link.
+    void viewPV();
+    void __viewPV();
+
+    // ---- Scene switching ----
+    // A screen changes scene once: after a change has been asked for, further changes from
+    // the same screen are refused with a log line, so two quick presses replace the scene
+    // once. A scene that cannot be made changes nothing.
+
+    void replaceMainGameScene();
+    void replaceSettingScene();
+    void replaceItemShopScene();
+    void replaceQuestScene();
+    // Messenger (view): fade when the flag is set, else slide in from the left.
+    void replaceLimeScene(bool fade, int view);
+    // Conversation of the character: its messenger badge is cleared first; fade when the
+    // flag is set, else slide in from the right.
+    void replaceLimeTalkDetailScene(bool fade, int relationId, const engine::VariantMap& gameList,
+                                    const engine::VariantMap& character);
+    // The messenger on the talk list, fading.
+    void __replaceLimeScene();
+    // "simMainMenuTouch": by the sender's tag 0 messenger, 1 shop, 2 quests, 3 settings.
+    void __callOpenMenu(engine::Ref* sender);
+    // "SimViewTalkDetail": the sender's tag is the relation id; a sender whose name contains
+    // "fade" fades, any other slides in from the right.
+    void __replaceTalkDetail(engine::Ref* sender);
+    bool isSceneChanging() const { return _sceneChanging; }
+
+    // ---- Dialogs ----
+
+    // "simMainHelp": the help overlay of the view in the sender's tag.
+    void __viewHelp(engine::Ref* sender);
+    void viewHelp(int view);
+    // "SimViewCharaDetail".
+    void __viewCharaDetail(engine::Ref* sender);
+    // "SimMyPageViewUser".
+    void __viewChangeProf(engine::Ref* sender);
+    void viewChangeProf();
+    // First start: the name dialog in first-entry mode, closing into __viewPrologue; then
+    // the message schedule starts.
+    void viewProf();
+    void __viewPrologue(engine::Ref* sender);
+    // "simMainMovieDialog": stops the home video button's timer, opens the video offer.
+    void __viewMainMovie(engine::Ref* sender);
+    void viewMovie(int questionNo);
+    void __viewItemUse();
+    void __setStatusPowerMax();
+    // The daily bonus dialog unless today's bonus was granted.
+    void viewDailyBonus();
+    void __viewReview(engine::Ref* sender);
+    void __callbackViewReview();
+    void __viewBackLimeMyPage(engine::Ref* sender);
+    // Posts "sim_main_menu_dialog_close".
+    void __setActiveMenuButton();
+
+protected:
+    GameCommon() = default;
+
+    // The scene a switch asks for; null when it cannot be made.
+    enum class Transition { Fade, SlideFromLeft, SlideFromRight };
+    bool __changeScene(const char* what, const std::function<engine::Scene*()>& make, Transition transition);
+
+private:
+    void __observe(const char* name, void (GameCommon::*handler)(engine::Ref*));
+    bool __host(engine::Node* container, int z, PopupBase* popup, const CallBackHandler& close);
+    void __resumeAfterVideo();
+
+    engine::Node* _dialogContainer = nullptr;
+    engine::Node* _gameSubContainer = nullptr;
+    engine::Node* _uiContainer = nullptr;
+    bool _loadingShown = false;
+    bool _sceneChanging = false;
+    bool _pausedForVideo = false;
+};
+
+} // namespace common
