@@ -22,6 +22,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 16;
+// Nesting of the JSON text itself (two levels per node level: the node and its "children").
+// The game's layouts are at most 8 levels deep; copying, comparing and building a tree recurse,
+// so a deeper text is refused while it is parsed.
+constexpr int kMaxJsonDepth = 256;
 constexpr int kFormatVersion = 1;
 
 const char* const kStructuralKeys[] = {"class", "customClass", "member", "memberTarget", "children", "animations",
@@ -228,10 +232,24 @@ Node* LayoutReader::Impl::Builder::readDocument(const std::string& text, const s
             return nullptr;
         }
     Json doc;
+    bool tooDeep = false;
     try {
-        doc = Json::parse(text, nullptr, true, true);
+        // Values deeper than the limit are dropped as they are parsed, never built.
+        doc = Json::parse(
+            text,
+            [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+                if (depth >= kMaxJsonDepth &&
+                    (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start))
+                    tooDeep = true;
+                return !tooDeep;
+            },
+            true, true);
     } catch (const Json::exception& e) {
         engine::log("LayoutReader: %s is not valid JSON: %s", file.c_str(), e.what());
+        return nullptr;
+    }
+    if (tooDeep) {
+        engine::log("LayoutReader: %s nests deeper than %d levels", file.c_str(), kMaxJsonDepth);
         return nullptr;
     }
     if (!doc.is_object() || !isNodeEntry(doc.value("root", Json()))) {
@@ -328,7 +346,10 @@ bool LayoutReader::Impl::Builder::readTimelines(const Json& doc, AnimationManage
                 seq.sounds.push_back(std::move(kf));
             }
         }
-        if (t.value("autoPlay", false))
+        auto autoPlay = t.find("autoPlay");
+        if (autoPlay != t.end() && !autoPlay->is_boolean())
+            engine::log("LayoutReader: %s: \"autoPlay\" of \"%s\" is not true or false", file.c_str(), name.c_str());
+        else if (autoPlay != t.end() && autoPlay->get<bool>())
             manager->setAutoPlaySequenceName(name);
         manager->addSequence(std::move(seq));
     }
@@ -524,7 +545,15 @@ Node* LayoutReader::readNodeGraphFromString(const std::string& text, const std::
     im.manager.reset();
     im.owner = owner;
     Impl::Builder builder(this, im);
-    Node* root = builder.readDocument(text, fileName, parentSize);
+    Node* root = nullptr;
+    try {
+        root = builder.readDocument(text, fileName, parentSize);
+    } catch (const Json::exception& e) {
+        // A value of a type the reading above did not check for; the nodes made so far are
+        // autoreleased.
+        engine::log("LayoutReader: %s: %s", fileName.c_str(), e.what());
+        root = nullptr;
+    }
     if (!root) {
         im.reset();
         return nullptr;

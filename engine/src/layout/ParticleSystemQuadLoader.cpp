@@ -112,7 +112,7 @@ bool ParticleSystemQuadLoader::onHandleProperty(Node* node, Node* parent, const 
     PS::ColorF c;
     std::string s;
     if (auto it = floatSetters().find(name); it != floatSetters().end()) {
-        if (!LayoutValue::toFloat(value, f))
+        if (!LayoutValue::toFloat(value, f) || (name == "emissionRate" && !(f <= PS::MAX_EMISSION_RATE)))
             return false;
         (ps->*(it->second))(f);
         return true;
@@ -131,7 +131,7 @@ bool ParticleSystemQuadLoader::onHandleProperty(Node* node, Node* parent, const 
     }
     if (name == "totalParticles") {
         int n;
-        if (!LayoutValue::toInt(value, n) || n < 1)
+        if (!LayoutValue::toInt(value, n) || n < 1 || n > PS::MAX_TOTAL_PARTICLES)
             return false;
         ps->setTotalParticles(n);
         return true;

@@ -99,7 +99,7 @@ void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect
 
 void ParticleSystemQuad::setTotalParticles(int total)
 {
-    _totalParticles = std::max(1, total);
+    _totalParticles = std::clamp(total, 1, MAX_TOTAL_PARTICLES);
     if (int(_particles.size()) > _totalParticles)
         _particles.resize(std::size_t(_totalParticles));
     _particles.reserve(std::size_t(_totalParticles));

@@ -34,7 +34,13 @@ public:
         float r = 1, g = 1, b = 1, a = 1;
     };
 
-    // Autoreleased; an emitter with room for totalParticles (at least 1), active at once.
+    // Room for particles and particles emitted per second are kept within these: each particle
+    // is kept, moved and drawn every frame. The game's emitters use a few hundred.
+    static constexpr int MAX_TOTAL_PARTICLES = 10000;
+    static constexpr float MAX_EMISSION_RATE = 100000.0f;
+
+    // Autoreleased; an emitter with room for totalParticles (1 to MAX_TOTAL_PARTICLES), active
+    // at once.
     static ParticleSystemQuad* create();
     static ParticleSystemQuad* createWithTotalParticles(int totalParticles);
     bool initWithTotalParticles(int totalParticles);
@@ -62,13 +68,14 @@ public:
     void setPositionType(PositionType type) { _positionType = type; }
     PositionType getPositionType() const { return _positionType; }
 
+    // Kept within 1 and MAX_TOTAL_PARTICLES.
     void setTotalParticles(int total);
     int getTotalParticles() const { return _totalParticles; }
     // Seconds of emission; DURATION_INFINITY emits until stopped.
     void setDuration(float duration) { _duration = duration; }
     float getDuration() const { return _duration; }
-    // Particles per second (0: totalParticles / life).
-    void setEmissionRate(float rate) { _emissionRate = rate; }
+    // Particles per second (0: totalParticles / life); kept within MAX_EMISSION_RATE.
+    void setEmissionRate(float rate) { _emissionRate = rate > MAX_EMISSION_RATE ? MAX_EMISSION_RATE : rate; }
     float getEmissionRate() const { return _emissionRate; }
 
     void setSourcePosition(const Vec2& pos) { _sourcePosition = pos; }
