@@ -1,14 +1,12 @@
 #include "Common/DialogBase.h"
 
 #include "Common/CommFunc.h"
-#include "Common/LayoutBinding.h"
 #include "Common/Sounds.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/RefPtr.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -32,17 +30,6 @@ DialogBase* DialogBase::create()
     return dialog;
 }
 
-DialogBase::~DialogBase()
-{
-    setAnimationManager(nullptr);
-    if (_dialogBase)
-        _dialogBase->release();
-    if (_titleText)
-        _titleText->release();
-    if (_commentText)
-        _commentText->release();
-}
-
 bool DialogBase::init()
 {
     return PopupBase::init(kPriority, false);
@@ -56,58 +43,16 @@ void DialogBase::hide()
     removeFromParentAndCleanup(true);
 }
 
-bool DialogBase::onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Ref* node)
+const DialogBase::Table& DialogBase::layoutTable()
 {
-    if (target != this)
-        return false;
-    if (memberName == "dialogBase")
-        return LayoutBinding::member(node, memberName, _dialogBase, LAYOUT_SOURCE);
-    if (memberName == "titleText")
-        return LayoutBinding::member(node, memberName, _titleText, LAYOUT_SOURCE);
-    if (memberName == "commentText")
-        return LayoutBinding::member(node, memberName, _commentText, LAYOUT_SOURCE);
-    return false;
-}
-
-engine::MenuItemCallback DialogBase::onResolveMenuItemSelector(engine::Ref*, const std::string&)
-{
-    return {};
-}
-
-engine::ControlCallback DialogBase::onResolveControlSelector(engine::Ref* target, const std::string& selectorName)
-{
-    if (target != this)
-        return {};
-    if (selectorName == "onClose")
-        return LayoutBinding::control(this, &DialogBase::onClose);
-    if (selectorName == "onEnd")
-        return LayoutBinding::control(this, &DialogBase::onEnd);
-    if (selectorName == "onBegin")
-        return LayoutBinding::control(this, &DialogBase::onBegin);
-    return {};
-}
-
-engine::CallFuncCallback DialogBase::onResolveCallFuncSelector(engine::Ref*, const std::string&)
-{
-    return {};
-}
-
-void DialogBase::completedAnimationSequenceNamed(const std::string&) {}
-
-void DialogBase::setAnimationManager(engine::AnimationManager* manager)
-{
-    if (manager == _animationManager)
-        return;
-    if (manager) {
-        manager->retain();
-        manager->setDelegate(this);
-    }
-    if (_animationManager) {
-        if (_animationManager->getDelegate() == this)
-            _animationManager->setDelegate(nullptr);
-        _animationManager->release();
-    }
-    _animationManager = manager;
+    static const Table table = Table()
+                                   .member("dialogBase", &DialogBase::_dialogBase)
+                                   .member("titleText", &DialogBase::_titleText)
+                                   .member("commentText", &DialogBase::_commentText)
+                                   .control("onClose", &DialogBase::onClose)
+                                   .control("onEnd", &DialogBase::onEnd)
+                                   .control("onBegin", &DialogBase::onBegin);
+    return table;
 }
 
 void DialogBase::onEnter()
@@ -123,7 +68,7 @@ void DialogBase::onEnter()
     if (_dialogBase) {
         _dialogBase->setScale(kPopInStartScale);
         _dialogBase->setVisible(false);
-        CommFunc::setCascadeOpacity(_dialogBase);
+        CommFunc::setCascadeOpacity(_dialogBase.get());
     }
 }
 

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "Common/LayoutBacked.h"
 #include "Common/PopupBase.h"
 #include "Common/VoidCallBackHandler.h"
 
-#include "engine/layout/AnimationManagerDelegate.h"
-#include "engine/layout/MemberVariableAssigner.h"
-#include "engine/layout/SelectorResolver.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 
 #include <string>
-
-namespace engine {
-class AnimationManager;
-class Label;
-class Sprite;
-} // namespace engine
 
 namespace common {
 
@@ -25,14 +20,10 @@ namespace common {
 //
 // Members missing from the layout, or of another kind, stay empty; the dialog then opens
 // without them.
-class DialogBase : public PopupBase,
-                   public engine::SelectorResolver,
-                   public engine::MemberVariableAssigner,
-                   public engine::AnimationManagerDelegate {
+class DialogBase : public PopupBase, public LayoutBacked<DialogBase> {
 public:
     // An autoreleased dialog over the whole window with no members yet; null on failure.
     static DialogBase* create();
-    ~DialogBase() override;
 
     bool init() override;
 
@@ -41,13 +32,9 @@ public:
     // Removes the dialog from its parent with clean-up; calls no handler.
     void hide() override;
 
-    // "dialogBase" (sprite), "titleText" and "commentText" (labels).
-    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Ref* node) override;
-    engine::MenuItemCallback onResolveMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
+    // Members "dialogBase" (sprite), "titleText" and "commentText" (labels); control handlers
     // "onClose", "onEnd" and "onBegin".
-    engine::ControlCallback onResolveControlSelector(engine::Ref* target, const std::string& selectorName) override;
-    engine::CallFuncCallback onResolveCallFuncSelector(engine::Ref* target, const std::string& selectorName) override;
-    void completedAnimationSequenceNamed(const std::string& name) override;
+    static const Table& layoutTable();
 
     // Shows the texts, lays the comment out centred with a line height of 50, and readies the
     // frame for its pop-in (scale 0.8, hidden).
@@ -60,11 +47,6 @@ public:
     void setCallBackOnBegin(T* target, void (T::*function)()) { _handlerBegin = VoidCallBackHandler(target, function); }
     void setCallBackOnBegin(const VoidCallBackHandler& handler) { _handlerBegin = handler; }
 
-    // Retains the manager (the layout's) and releases the one held before; the dialog
-    // becomes its delegate. Null lets the held one go.
-    void setAnimationManager(engine::AnimationManager* manager);
-    engine::AnimationManager* getAnimationManager() const { return _animationManager; }
-
     // Shown when the dialog enters the stage.
     void setTitle(const std::string& title) { _title = title; }
     void setComment(const std::string& comment) { _comment = comment; }
@@ -72,9 +54,9 @@ public:
     const std::string& getComment() const { return _comment; }
 
     // The bound members; null when the layout had none of the right kind.
-    engine::Sprite* getDialogBase() const { return _dialogBase; }
-    engine::Label* getTitleText() const { return _titleText; }
-    engine::Label* getCommentText() const { return _commentText; }
+    engine::Sprite* getDialogBase() const { return _dialogBase.get(); }
+    engine::Label* getTitleText() const { return _titleText.get(); }
+    engine::Label* getCommentText() const { return _commentText.get(); }
 
     // Button handlers; the control event is not looked at.
     void onClose(engine::Ref* sender, unsigned controlEvent);
@@ -85,15 +67,12 @@ protected:
     DialogBase() = default;
 
 private:
-    // Retained members.
-    engine::Sprite* _dialogBase = nullptr;
-    engine::Label* _titleText = nullptr;
-    engine::Label* _commentText = nullptr;
+    engine::RefPtr<engine::Sprite> _dialogBase;
+    engine::RefPtr<engine::Label> _titleText;
+    engine::RefPtr<engine::Label> _commentText;
     VoidCallBackHandler _handlerBegin;
     std::string _title;
     std::string _comment;
-    // Retained.
-    engine::AnimationManager* _animationManager = nullptr;
 };
 
 } // namespace common

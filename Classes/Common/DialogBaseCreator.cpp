@@ -2,9 +2,7 @@
 
 #include "Common/DialogBase.h"
 #include "Common/DialogBaseLoader.h"
-#include "Common/LayoutBinding.h"
-
-#include "engine/layout/AnimationManager.h"
+#include "Common/LayoutCreator.h"
 
 namespace common {
 
@@ -20,14 +18,11 @@ DialogBase* DialogBaseCreator::createSelectionLayer(const std::string& title, co
 
 DialogBase* DialogBaseCreator::create(const std::string& title, const std::string& comment, const char* timeline)
 {
-    auto* dialog = LayoutBinding::read<DialogBase, DialogBaseLoader>("dialog", "ccbItems/DefaultDialog.ccbi");
+    auto* dialog = LayoutCreator::create<DialogBase, DialogBaseLoader>("dialog", "ccbItems/DefaultDialog.ccbi", timeline);
     if (!dialog)
         return nullptr;
-    dialog->setAnimationManager(engine::AnimationManager::getFromNode(dialog));
     dialog->setTitle(title);
     dialog->setComment(comment);
-    if (auto* manager = dialog->getAnimationManager())
-        manager->runAnimationsForSequenceNamed(timeline);
     return dialog;
 }
 

@@ -608,6 +608,18 @@ void AnimationManager::setRootNode(Node* root)
     im.root = root;
 }
 
+void AnimationManager::releaseDocument()
+{
+    setRootNode(nullptr);
+    Impl& im = *_impl;
+    im.records.clear();
+    im.sequences.clear();
+    im.tweens.clear();
+    im.autoPlay.clear();
+    im.delegate = nullptr;
+    ++im.generation;
+}
+
 Node* AnimationManager::getRootNode() const
 {
     return _impl->root;

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -48,8 +49,12 @@ Node::~Node()
         child->release();
     }
     _children.clear();
-    if (_userObject)
+    if (_userObject) {
+        // The document this node is the root of goes with it, even when its manager is kept.
+        if (auto* manager = dynamic_cast<AnimationManager*>(_userObject); manager && manager->getRootNode() == this)
+            manager->releaseDocument();
         _userObject->release();
+    }
     Scheduler* scheduler = getScheduler();
     scheduler->unscheduleAllForTarget(this);
     scheduler->resumeTarget(this);

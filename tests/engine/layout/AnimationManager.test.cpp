@@ -29,7 +29,7 @@ protected:
         ASSERT_NE(root, nullptr);
         ASSERT_NE(root->manager, nullptr);
         ASSERT_NE(root->frame, nullptr);
-        manager = root->manager;
+        manager = root->manager.get();
         manager->setDelegate(root);
         enter(root);
     }
@@ -243,6 +243,24 @@ TEST_F(TimelineTest, TimelinesWaitWhileTheRootIsOffStageAndStopWithCleanup)
     root->cleanup();
     step(15);
     EXPECT_NEAR(root->frame->getPositionX(), 30, 0.01) << "cleanup stops it";
+}
+
+TEST_F(TimelineTest, AManagerKeptBeyondItsDocumentPlaysNothing)
+{
+    engine::RefPtr<AnimationManager> kept(manager);
+    root->onExit();
+    root->cleanup();
+    _entered.clear();
+    root->release(); // the last reference: the document goes
+    engine::AutoreleasePool::getInstance().clear();
+    EXPECT_EQ(kept->getRootNode(), nullptr);
+    EXPECT_EQ(kept->getDelegate(), nullptr);
+    EXPECT_TRUE(kept->getSequenceNames().empty());
+    events().clear();
+    kept->runAnimationsForSequenceNamed("Slide");
+    step(70);
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(kept->getRunningSequenceName(), "");
 }
 
 TEST(AnimationManagerEase, EveryEasingStartsAtZeroAndEndsAtOne)

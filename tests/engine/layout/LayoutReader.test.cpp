@@ -89,15 +89,15 @@ TEST_F(LayoutTest, MembersOfTheRightKindAreKeptOthersAreLoggedAndTheLayoutStillL
     auto* root = dynamic_cast<TestRoot*>(read("ccbItems/Members.ccbi", &owner));
     ASSERT_NE(root, nullptr);
 
-    EXPECT_EQ(root->frame, root->getChildByName("frameNode"));
-    EXPECT_EQ(root->title, nullptr) << "a plain node is no label";
+    EXPECT_EQ(root->frame.get(), root->getChildByName("frameNode"));
+    EXPECT_EQ(root->title.get(), nullptr) << "a plain node is no label";
     EXPECT_TRUE(_log.contains("tests/TestRoot function:onAssignCCBMemberVariable line:2"));
     EXPECT_TRUE(hasEvent("member noSuchMember"));
     EXPECT_TRUE(_log.contains("member \"noSuchMember\" not bound"));
 
     ASSERT_NE(root->manager, nullptr) << "the document's manager is offered as a member";
-    EXPECT_EQ(root->manager, _reader->getAnimationManager());
-    EXPECT_EQ(engine::AnimationManager::getFromNode(root), root->manager);
+    EXPECT_EQ(root->manager.get(), _reader->getAnimationManager());
+    EXPECT_EQ(engine::AnimationManager::getFromNode(root), root->manager.get());
     EXPECT_EQ(root->manager->getRootNode(), root);
 
     EXPECT_TRUE(hasEvent("owner member ownerNode self"));
@@ -171,7 +171,7 @@ TEST_F(LayoutTest, SubLayoutsAreReadIntoTheirPlaceWithTheirOwnManager)
     ASSERT_EQ(root->getChildrenCount(), 1u);
     auto* sub = dynamic_cast<TestSprite*>(root->getChildren()[0]);
     ASSERT_NE(sub, nullptr);
-    EXPECT_EQ(root->frame, sub) << "the file entry's member binds the sub-layout's root";
+    EXPECT_EQ(root->frame.get(), sub) << "the file entry's member binds the sub-layout's root";
     EXPECT_EQ(sub->getPosition(), engine::Vec2(30, 40)) << "the file entry's properties win";
     EXPECT_EQ(sub->getTag(), 9);
     EXPECT_EQ(sub->getContentSize(), engine::Size(150, 150)) << "percent of the parent of the file entry";
@@ -179,8 +179,8 @@ TEST_F(LayoutTest, SubLayoutsAreReadIntoTheirPlaceWithTheirOwnManager)
     ASSERT_NE(sub->child, nullptr) << "the sub-layout's members go to its own root";
     EXPECT_EQ(sub->child->getName(), "childNode");
     ASSERT_NE(sub->manager, nullptr);
-    EXPECT_NE(sub->manager, _reader->getAnimationManager());
-    EXPECT_EQ(engine::AnimationManager::getFromNode(sub), sub->manager);
+    EXPECT_NE(sub->manager.get(), _reader->getAnimationManager());
+    EXPECT_EQ(engine::AnimationManager::getFromNode(sub), sub->manager.get());
     EXPECT_EQ(sub->manager->getRunningSequenceName(), "Default Timeline") << "its auto-play timeline runs";
     EXPECT_EQ(_reader->getAnimationManager()->getRunningSequenceName(), "");
     EXPECT_FALSE(hasEvent("member title")) << "sub-layout members do not reach the outer root";

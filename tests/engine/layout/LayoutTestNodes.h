@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/io/FileUtils.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/layout/AnimationManagerDelegate.h"
@@ -66,18 +67,12 @@ public:
         if (target != this)
             return false;
         events().push_back("member " + name);
-        if (name == "frame") {
-            assignMember(node, frame, "tests/TestRoot", __FUNCTION__, 1);
-            return true;
-        }
-        if (name == "title") {
-            assignMember(node, title, "tests/TestRoot", __FUNCTION__, 2);
-            return true;
-        }
-        if (name == "mAnimationManager") {
-            assignMember(node, manager, "tests/TestRoot", __FUNCTION__, 3);
-            return true;
-        }
+        if (name == "frame")
+            return assignMember(node, name, frame, "tests/TestRoot", __FUNCTION__, 1);
+        if (name == "title")
+            return assignMember(node, name, title, "tests/TestRoot", __FUNCTION__, 2);
+        if (name == "mAnimationManager")
+            return assignMember(node, name, manager, "tests/TestRoot", __FUNCTION__, 3);
         return false;
     }
 
@@ -112,21 +107,10 @@ public:
 
     void completedAnimationSequenceNamed(const std::string& name) override { events().push_back("completed " + name); }
 
-    engine::Sprite* frame = nullptr;
-    engine::Label* title = nullptr;
-    engine::AnimationManager* manager = nullptr;
+    engine::RefPtr<engine::Sprite> frame;
+    engine::RefPtr<engine::Label> title;
+    engine::RefPtr<engine::AnimationManager> manager;
     std::function<void(const std::string&)> onCallback;
-
-protected:
-    ~TestRoot() override
-    {
-        if (frame)
-            frame->release();
-        if (title)
-            title->release();
-        if (manager)
-            manager->release();
-    }
 };
 
 using TestRootLoader = TestLoader<engine::LayerLoader, TestRoot>;
@@ -162,23 +146,14 @@ public:
             return false;
         events().push_back("sub member " + name);
         if (name == "title")
-            return assignMember(node, child, "tests/TestSprite", __FUNCTION__, 1), true;
+            return assignMember(node, name, child, "tests/TestSprite", __FUNCTION__, 1);
         if (name == "mAnimationManager")
-            return assignMember(node, manager, "tests/TestSprite", __FUNCTION__, 2), true;
+            return assignMember(node, name, manager, "tests/TestSprite", __FUNCTION__, 2);
         return false;
     }
 
-    engine::Node* child = nullptr;
-    engine::AnimationManager* manager = nullptr;
-
-protected:
-    ~TestSprite() override
-    {
-        if (child)
-            child->release();
-        if (manager)
-            manager->release();
-    }
+    engine::RefPtr<engine::Node> child;
+    engine::RefPtr<engine::AnimationManager> manager;
 };
 
 using TestSpriteLoader = TestLoader<engine::SpriteLoader, TestSprite>;

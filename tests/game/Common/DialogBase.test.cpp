@@ -1,7 +1,7 @@
 #include "Common/DialogBase.h"
 #include "Common/DialogBaseCreator.h"
 #include "Common/DialogBaseLoader.h"
-#include "Common/LayoutBinding.h"
+#include "Common/LayoutCreator.h"
 #include "support/GameTestSupport.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -34,7 +34,6 @@ namespace {
 
 using common::DialogBase;
 using common::DialogBaseCreator;
-using common::LayoutBinding;
 using Lines = std::vector<std::string>;
 
 const char* const kCancelSound = "playEffect Sounds/cancell.mp3 pitch 1.00 pan 0.00 gain 1.00";
@@ -372,7 +371,7 @@ TEST_F(DialogTest, MembersOfTheWrongKindAreLoggedAndTheDialogStillOpens)
                                        [&](const std::string& l) { return l.find(member) != std::string::npos; });
         ASSERT_NE(line, lines.end()) << member;
         EXPECT_NE(line->find("DialogBase.cpp"), std::string::npos) << *line;
-        EXPECT_NE(line->find("function:onAssignCCBMemberVariable"), std::string::npos) << *line;
+        EXPECT_NE(line->find("function:layoutTable"), std::string::npos) << *line;
         EXPECT_NE(line->find("line:"), std::string::npos) << *line;
     }
     EXPECT_EQ(log.count("is missing or of the wrong kind"), 2u);
@@ -400,7 +399,7 @@ TEST_F(DialogTest, ReadingARootThatTheLoaderDidNotMakeGivesNull)
 {
     gametest::ScopedResourceRoot fixtures(TEST_FIXTURES_DIR "/dialog/");
     engine::LogCapture log;
-    EXPECT_EQ((LayoutBinding::read<DialogBase, common::DialogBaseLoader>("dialog", "ccbItems/PlainRoot.ccbi")),
+    EXPECT_EQ((common::LayoutCreator::create<DialogBase, common::DialogBaseLoader>("dialog", "ccbItems/PlainRoot.ccbi")),
               nullptr);
     EXPECT_EQ(log.count("ccbItems/PlainRoot.ccbi: the root is not made by the \"dialog\" loader"), 1u);
 }
@@ -420,44 +419,6 @@ TEST_F(DialogTest, TheAnimationManagerIsHeldOnceAndLetGo)
     EXPECT_EQ(manager->getReferenceCount(), held - 1);
     EXPECT_EQ(manager->getDelegate(), nullptr);
     EXPECT_EQ(dialog->getAnimationManager(), other.get());
-}
-
-// The member helper every layout-backed class uses.
-TEST(LayoutBindingMember, KeepsRetainsReplacesAndEmpties)
-{
-    engine::LogCapture log;
-    engine::RefPtr<engine::Sprite> first(engine::Sprite::create());
-    engine::RefPtr<engine::Sprite> second(engine::Sprite::create());
-    engine::RefPtr<engine::Node> plain(engine::Node::create());
-    engine::AutoreleasePool::getInstance().clear();
-    engine::Sprite* member = nullptr;
-    const unsigned base = first->getReferenceCount();
-
-    EXPECT_TRUE(LayoutBinding::member(first.get(), "frame", member, "Here.cpp", "bind", 7));
-    EXPECT_EQ(member, first.get());
-    EXPECT_EQ(first->getReferenceCount(), base + 1);
-
-    EXPECT_TRUE(LayoutBinding::member(first.get(), "frame", member, "Here.cpp", "bind", 7));
-    EXPECT_EQ(first->getReferenceCount(), base + 1) << "the same node twice is kept once";
-
-    EXPECT_TRUE(LayoutBinding::member(second.get(), "frame", member, "Here.cpp", "bind", 7));
-    EXPECT_EQ(member, second.get());
-    EXPECT_EQ(first->getReferenceCount(), base);
-    EXPECT_TRUE(log.lines().empty());
-
-    EXPECT_TRUE(LayoutBinding::member(plain.get(), "frame", member, "Here.cpp", "bind", 7));
-    EXPECT_EQ(member, nullptr);
-    EXPECT_EQ(second->getReferenceCount(), base);
-    EXPECT_TRUE(LayoutBinding::member(nullptr, "frame", member, "Here.cpp", "bind", 8));
-    EXPECT_EQ(log.lines(),
-              (Lines{"Here.cpp function:bind line:7: layout member \"frame\" is missing or of the wrong kind",
-                     "Here.cpp function:bind line:8: layout member \"frame\" is missing or of the wrong kind"}));
-
-    // Members bound without a kind check keep any node.
-    engine::Node* any = nullptr;
-    EXPECT_TRUE(LayoutBinding::member(plain.get(), "node", any, "Here.cpp", "bind", 9));
-    EXPECT_EQ(any, plain.get());
-    any->release();
 }
 
 } // namespace

@@ -111,6 +111,10 @@ public:
     // The document root: the scheduler target and the node callbacks receive. Not retained.
     void setRootNode(Node* root);
     Node* getRootNode() const;
+    // The document root is being destroyed (its destructor calls this): stops the running
+    // timeline and forgets the root, the animated nodes, the timelines with their callbacks and
+    // the delegate. A manager kept beyond its document then plays nothing (unknown names).
+    void releaseDocument();
 
     // Building (the reader). A sequence added again under the same name replaces the old one.
     void addSequence(Sequence sequence);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 #include <string>
 
@@ -22,28 +23,22 @@ public:
     // what you keep.
     virtual bool onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Ref* node) = 0;
 
-    // Keeps `node` in `member` as a T: retains it and releases the one held before (the same
-    // node twice is kept once). When `node` is null or no T, writes the assertion line
-    // "<source> function:<function> line:<line>" and leaves the member empty.
-    // Returns whether the node was kept.
-    template <typename T>
-    static bool assignMember(Ref* node, T*& member, const char* source, const char* function, int line)
+    // The one member-binding helper of layout-backed classes. Keeps `node` in `member` as an
+    // M (retained; the node held before is let go; the same node twice is kept once). When
+    // `node` is null or no M, writes one line
+    //   "<file> function:<function> line:<line>: layout member "<name>" is missing or of the wrong kind"
+    // and empties the member. Always true: the name was the target's own, so the binding is
+    // answered. With M = Node (or Ref) any node is kept as it came.
+    template <typename M>
+    static bool assignMember(Ref* node, const std::string& name, RefPtr<M>& member, const char* file,
+                             const char* function, int line)
     {
-        T* typed = dynamic_cast<T*>(node);
-        if (!typed) {
-            engine::log("%s function:%s line:%d", source, function, line);
-            if (member) {
-                member->release();
-                member = nullptr;
-            }
-            return false;
-        }
-        if (typed != member) {
-            typed->retain();
-            if (member)
-                member->release();
-            member = typed;
-        }
+        M* typed = dynamic_cast<M*>(node);
+        if (!typed)
+            engine::log("%s function:%s line:%d: layout member \"%s\" is missing or of the wrong kind", file,
+                        function, line, name.c_str());
+        if (typed != member.get())
+            member = RefPtr<M>(typed);
         return true;
     }
 };
