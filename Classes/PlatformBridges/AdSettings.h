@@ -18,11 +18,19 @@ inline constexpr const char* kPlavioJavaClass = "jp/vark/Plavio/Plavio";
 inline constexpr int kPlavioPlatformId = 2;
 // Longest query address sent, in bytes; longer identifiers are not sent.
 inline constexpr std::size_t kPlavioMaxUrlBytes = 1023;
+// Largest ad-configuration reply read, in bytes. A reply is five short tables (under 2 KB);
+// every entry read is kept for the whole run.
+inline constexpr std::size_t kPlavioMaxReplyBytes = 256u * 1024u;
+// Entries read of one ad type's table; later ones are left out. The service sends a few.
+inline constexpr std::size_t kPlavioMaxEntries = 256;
 
 // Scheme and host of the cross-promotion server (no trailing slash).
 inline constexpr const char* kPromotionBaseUrl = "https://promotion.invalid";
 // Largest cross-promotion archive kept, in bytes.
 inline constexpr std::size_t kPromotionArchiveMaxBytes = 8u * 1024u * 1024u;
+// Largest entry list read from the archive once inflated, in bytes. The app's own list is
+// under 3 KB; the list is parsed into memory and kept.
+inline constexpr std::size_t kPromotionListMaxBytes = 1024u * 1024u;
 
 // nend spots: API key (40 lower-case hexadecimal digits) and spot id.
 inline constexpr const char* kNendBannerApiKey = "0000000000000000000000000000000000000001";

@@ -137,7 +137,12 @@ void handleReply(const engine::HttpResponse& response, void (*callback)(int))
     }
     engine::log("Plavio ResponseCode%ld", response.responseCode);
 
-    const json reply = json::parse(response.data.begin(), response.data.end(), nullptr, false);
+    const bool tooLarge = response.data.size() > AdSettings::kPlavioMaxReplyBytes;
+    if (tooLarge)
+        engine::log("Plavio: the reply's %zu bytes are over %zu; not read", response.data.size(),
+                    AdSettings::kPlavioMaxReplyBytes);
+    const json reply =
+        tooLarge ? json(json::value_t::discarded) : json::parse(response.data.begin(), response.data.end(), nullptr, false);
     const json* status = member(reply, "status");
     if (reply.is_discarded() || !present(status)) {
         engine::log("Plavio:jsonのパースor取得に失敗しました");
@@ -230,6 +235,11 @@ void Plavio::setValue(const std::string& typeKey, const nlohmann::json& reply)
         const json* entry = element(entries, i);
         if (!present(entry))
             break;
+        if (i == AdSettings::kPlavioMaxEntries) {
+            engine::log("Plavio: ad type %s has over %zu entries; the rest are left out", typeKey.c_str(),
+                        AdSettings::kPlavioMaxEntries);
+            break;
+        }
         engine::VariantMap values;
         values["ad_network_id"] = decimalValue(stringValue(member(*entry, "ad_network_id")));
         values["frequency"] = decimalValue(stringValue(member(*entry, "frequency")));

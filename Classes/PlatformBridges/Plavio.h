@@ -22,14 +22,15 @@ public:
     static Plavio* getInstance();
 
     // Sends the query. The callback (may be null) later receives, on the main thread, the
-    // service's "status", or 600 when the reply is no JSON object with a "status", or 601
-    // when the request failed or could not be made. Both device texts are percent-encoded
-    // into the address; an address longer than AdSettings::kPlavioMaxUrlBytes is not sent
-    // (601, with a log line).
+    // service's "status", or 600 when the reply is no JSON object with a "status" or is over
+    // AdSettings::kPlavioMaxReplyBytes, or 601 when the request failed or could not be made.
+    // Both device texts are percent-encoded into the address; an address longer than
+    // AdSettings::kPlavioMaxUrlBytes is not sent (601, with a log line).
     static void loadPlavio(void (*callback)(int));
 
-    // Copies the tables of ad types "1" to "5", "release_status" and "is_ios_release" of a
-    // reply into adSetting and isIosRelease.
+    // Copies the tables of ad types "1" to "5" (each at most AdSettings::kPlavioMaxEntries
+    // entries; a log line when more are left out), "release_status" and "is_ios_release" of
+    // a reply into adSetting and isIosRelease.
     static void setJsonData(const nlohmann::json& reply);
     // Replaces the table of one ad type with that of the reply: entries from index 0 up to the
     // first missing or null element; a member that is no array gives an empty table. The

@@ -14,6 +14,8 @@
 #include "engine/scene/Sprite.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,59 @@ bool promotesAnotherApp(const engine::VariantMap& entry)
     return !id.empty() && id.find(GameSettings::kPackageId) == std::string::npos;
 }
 
+// The entry list of an archive, from the list entry's bytes (nullopt when the entry could not
+// be read: ZipArchive wrote the line); nullopt and a log line when it is no array.
+std::optional<engine::VariantVector> readList(const std::optional<std::vector<std::uint8_t>>& bytes)
+{
+    if (!bytes)
+        return std::nullopt;
+    const engine::VariantValue root = engine::PropertyList::parse(*bytes, std::string(kArchiveName) + ":" + kListEntry);
+    if (root.getType() != engine::VariantValue::Type::VECTOR) {
+        if (!root.isNull())
+            engine::log("ZedeVuv: the archive's list is no array");
+        return std::nullopt;
+    }
+    return root.asVariantVector();
+}
+
+// The list of the stored archive, read once for each version of the file (its path, size and
+// time of writing) and kept; an archive whose list cannot be read is taken as absent.
+struct StoredList {
+    std::string path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    bool read = false;
+    std::optional<engine::VariantVector> list;
+};
+
+StoredList& storedList()
+{
+    static StoredList stored;
+    return stored;
+}
+
+const std::optional<engine::VariantVector>& readStoredList()
+{
+    StoredList& stored = storedList();
+    const std::string path = ZedeVuv::getZipPath();
+    std::error_code error;
+    const bool exists = engine::FileUtils::getInstance().isFileExist(path);
+    const std::uintmax_t size = exists ? std::filesystem::file_size(path, error) : 0;
+    const auto written = exists && !error ? std::filesystem::last_write_time(path, error) : std::filesystem::file_time_type{};
+    if (!exists || error) {
+        stored = StoredList{path, 0, {}, false, std::nullopt};
+        return stored.list;
+    }
+    if (!stored.read || stored.path != path || stored.size != size || stored.written != written) {
+        stored.read = true;
+        stored.path = path;
+        stored.size = size;
+        stored.written = written;
+        stored.list = readList(engine::ZipArchive::readEntry(path, kListEntry, AdSettings::kPromotionListMaxBytes));
+    }
+    return stored.list;
+}
+
 engine::VariantMap firstMolded(const engine::VariantVector& list)
 {
     return list.empty() ? engine::VariantMap() : ZedeVuv::moldingAdsItem(list.front().asVariantMap());
@@ -67,10 +122,14 @@ void handleDownload(const engine::HttpResponse& response)
         engine::log("ZedeVuv load failure: %zu bytes is over the archive limit", body.size());
         return;
     }
-    if (!engine::ZipArchive::readEntryFromMemory(body, kListEntry)) {
-        engine::log("ZedeVuv load failure: the reply (%zu bytes) is no archive with its list", body.size());
+    // Kept only when the game will be able to read it.
+    std::optional<engine::VariantVector> list =
+        readList(engine::ZipArchive::readEntryFromMemory(body, kListEntry, AdSettings::kPromotionListMaxBytes));
+    if (!list) {
+        engine::log("ZedeVuv load failure: the reply (%zu bytes) is no archive with a readable list", body.size());
         return;
     }
+    storedList() = StoredList{};
     if (engine::FileUtils::getInstance().writeDataToFile(body, ZedeVuv::getZipPath()))
         engine::log("debug writtern :: %zu", body.size());
 }
@@ -94,7 +153,7 @@ void ZedeVuv::loadAds()
 
 bool ZedeVuv::isZipExist()
 {
-    return engine::FileUtils::getInstance().isFileExist(getZipPath());
+    return readStoredList().has_value();
 }
 
 std::string ZedeVuv::getZipPath()
@@ -104,22 +163,14 @@ std::string ZedeVuv::getZipPath()
 
 engine::VariantVector ZedeVuv::getZipPlist()
 {
-    if (!isZipExist())
-        return {};
-    auto data = engine::FileUtils::getInstance().getFileDataFromZip(getZipPath(), kListEntry);
-    if (!data)
-        return {};
-    const engine::VariantValue root = engine::PropertyList::parse(*data, std::string(kArchiveName) + ":" + kListEntry);
-    if (root.getType() != engine::VariantValue::Type::VECTOR) {
-        if (!root.isNull())
-            engine::log("ZedeVuv: the archive's list is no array");
-        return {};
-    }
-    return root.asVariantVector();
+    const std::optional<engine::VariantVector>& list = readStoredList();
+    return list ? *list : engine::VariantVector();
 }
 
 engine::Sprite* ZedeVuv::getZipSprite(const std::string& imageName)
 {
+    if (!isZipExist())
+        return nullptr;
     const std::string entry = kImageFolder + imageName;
     auto data = engine::FileUtils::getInstance().getFileDataFromZip(getZipPath(), entry);
     if (!data)

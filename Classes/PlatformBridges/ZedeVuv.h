@@ -18,8 +18,9 @@ class Sprite;
 // entry has, plus "zipFileFlag" and "zipFlag" (the same bool: true when the entry comes from
 // the archive, false when from the app's own list).
 //
-// Static operations; the archive on disk is read anew at every call. Main thread only (the
-// download's reply is handled on it).
+// Static operations; the archive's list is read once for each archive written (its inflated
+// size at most AdSettings::kPromotionListMaxBytes) and kept; an archive whose list cannot be
+// read is taken as absent. Main thread only (the download's reply is handled on it).
 class ZedeVuv {
 public:
     enum ViewRankTag { VIEW_RANK_1 = 1, VIEW_RANK_2, VIEW_RANK_3, VIEW_RANK_4, VIEW_RANK_5 };
@@ -27,17 +28,19 @@ public:
     // The one instance, made on first use and never destroyed; it has no state.
     static ZedeVuv* getInstance();
 
-    // Starts the download and returns at once. A reply that is a readable archive holding the
-    // entry list, and no larger than AdSettings::kPromotionArchiveMaxBytes, replaces the
+    // Starts the download and returns at once. A reply that is a readable archive holding an
+    // entry list that getZipPlist reads, and no larger than
+    // AdSettings::kPromotionArchiveMaxBytes, replaces the
     // archive through a temporary file; anything else (a failed or cut-off transfer, an error
     // page) logs one line and leaves the archive of an earlier launch in place.
     static void loadAds();
-    // Whether the writable folder holds "ZedeVuv.zip".
+    // Whether the writable folder holds "ZedeVuv.zip" with a list that can be read.
     static bool isZipExist();
     // writable folder + "ZedeVuv.zip".
     static std::string getZipPath();
 
-    // The archive's entry list; empty when the archive or the list is missing or broken.
+    // The archive's entry list; empty when the archive or the list is missing, broken or too
+    // large.
     static engine::VariantVector getZipPlist();
     // A new autoreleased sprite of the archive's image "ZedeVuv/" + imageName (looked up as
     // an entry name, never used as a path), on a texture decoded anew; null when the archive

@@ -215,6 +215,38 @@ TEST_F(PlavioTest, NoServerCallsBack601)
     EXPECT_EQ(log.count("Plavio load failure"), 1u);
 }
 
+// Replies that once kept millions of entries for the whole run.
+TEST_F(PlavioTest, OversizedRepliesKeepTheirLimits)
+{
+    const auto emptyEntries = [](std::size_t count) {
+        std::string body = R"({"status":200,"3":[)";
+        for (std::size_t i = 0; i < count; ++i)
+            body += i ? ",{}" : "{}";
+        return body + "]}";
+    };
+    const struct {
+        const char* name;
+        std::string body;
+        int status;
+        int entries;
+        const char* logLine;
+    } cases[] = {
+        {"15 MB of empty entries", emptyEntries(5'000'000), 600, 0, "are over 262144; not read"},
+        {"30,000 empty entries", emptyEntries(30'000), 200, static_cast<int>(AdSettings::kPlavioMaxEntries),
+         "ad type 3 has over 256 entries"},
+    };
+    for (const auto& c : cases) {
+        Plavio::adSetting.clear();
+        gStatuses.clear();
+        reply(kOk, c.body);
+        engine::LogCapture log;
+        load();
+        EXPECT_EQ(gStatuses, std::vector<int>{c.status}) << c.name;
+        EXPECT_EQ(Plavio::getAdTypeCount("3"), c.entries) << c.name;
+        EXPECT_EQ(log.count(c.logLine), 1u) << c.name;
+    }
+}
+
 TEST_F(PlavioTest, NullCallbackStillFillsTheTable)
 {
     reply(kOk, R"({"status":200,"3":[{"ad_network_id":"1","frequency":"30"}]})");

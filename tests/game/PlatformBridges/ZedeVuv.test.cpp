@@ -266,6 +266,42 @@ TEST_F(ZedeVuvTest, ArchivesWithoutAUsableListFallBack)
     }
 }
 
+// A list that inflates past the limit: a string of 63 MB, which deflates to about 64 KB.
+Bytes bombArchive()
+{
+    return makeZip({{"ZedeVuv/ZedeVuvText.plist",
+                     text("<plist><array><string>" + std::string(63u << 20, 'x') + "</string></array></plist>")}});
+}
+
+// Stored archives that once cost a re-inflation at every read, or ended the process.
+TEST_F(ZedeVuvTest, StoredArchivesThatCannotBeReadAreAbsentAndReadOnce)
+{
+    setFallback(VariantVector{app("F", 1)});
+    const std::string nul("\0", 1);
+    const std::vector<std::pair<const char*, Bytes>> archives = {
+        {"list inflating to 63 MB", bombArchive()},
+        {"list holding a NUL byte",
+         makeZip({{"ZedeVuv/ZedeVuvText.plist", text("<plist><array><string>a" + nul + "b</string></array></plist>")},
+                  {"ZedeVuv/icon.png", png(2, 2)}})},
+        {"list is no property list", makeZip({{"ZedeVuv/ZedeVuvText.plist", text("<plist><array><dict>")},
+                                              {"ZedeVuv/icon.png", png(2, 2)}})},
+    };
+    for (const auto& [what, bytes] : archives) {
+        setArchive(bytes);
+        engine::LogCapture log;
+        for (int read = 0; read < 3; ++read) {
+            EXPECT_FALSE(ZedeVuv::isZipExist()) << what;
+            EXPECT_TRUE(ZedeVuv::getZipPlist().empty()) << what;
+            EXPECT_EQ(ZedeVuv::getZipSprite("icon.png"), nullptr) << what;
+            EXPECT_EQ(ZedeVuv::ZedeVuvListText(ZedeVuv::VIEW_RANK_1).at("title").asString(), "F") << what;
+        }
+        EXPECT_EQ(log.lines().size(), 1u) << what << ": the archive is read once";
+    }
+    setArchive(archiveWithList(VariantVector{app("A", 1)}));
+    EXPECT_TRUE(ZedeVuv::isZipExist()) << "a new archive is read again";
+    EXPECT_EQ(ZedeVuv::ZedeVuvListText(ZedeVuv::VIEW_RANK_1).at("title").asString(), "A");
+}
+
 TEST_F(ZedeVuvTest, DrawnRankThenDrawnEntry)
 {
     setArchive(archiveWithList(VariantVector{app("A", 1), app("C1", 3), app("C2", 3), app("E", 5)}));
@@ -332,11 +368,11 @@ TEST_F(ZedeVuvTest, ZipSpriteFromTheArchiveEntryOnly)
 
 TEST_F(ZedeVuvTest, ANewerArchiveGivesItsOwnPictureOfTheSameName)
 {
-    setArchive(makeZip({{"ZedeVuv/icon.png", png(2, 2)}}));
+    setArchive(makeZip({{"ZedeVuv/ZedeVuvText.plist", plist(VariantVector{})}, {"ZedeVuv/icon.png", png(2, 2)}}));
     engine::Sprite* first = ZedeVuv::getZipSprite("icon.png");
     ASSERT_NE(first, nullptr);
     first->retain();
-    setArchive(makeZip({{"ZedeVuv/icon.png", png(5, 1)}}));
+    setArchive(makeZip({{"ZedeVuv/ZedeVuvText.plist", plist(VariantVector{})}, {"ZedeVuv/icon.png", png(5, 1)}}));
     engine::Sprite* second = ZedeVuv::getZipSprite("icon.png");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->getTexture()->getPixelsWide(), 5);
@@ -394,6 +430,8 @@ TEST_F(ZedeVuvDownloadTest, AFailedOrBrokenDownloadKeepsTheOldArchive)
     const Bytes newer = archiveWithList(VariantVector{app("New", 1)});
     const std::string newerText(newer.begin(), newer.end());
     const Bytes noList = makeZip({{"ZedeVuv/icon.png", png(2, 2)}});
+    const Bytes badList = makeZip({{"ZedeVuv/ZedeVuvText.plist", text("<plist><array><dict>")}});
+    const Bytes bomb = bombArchive();
     struct Case {
         const char* what;
         enginetest::ServedReply reply;
@@ -407,6 +445,8 @@ TEST_F(ZedeVuvDownloadTest, AFailedOrBrokenDownloadKeepsTheOldArchive)
         {"transfer broken off", {"200 OK", newerText, true}},
         {"archive cut short", {"200 OK", newerText.substr(0, newerText.size() / 2), false}},
         {"archive without its list", {"200 OK", std::string(noList.begin(), noList.end()), false}},
+        {"list that is no property list", {"200 OK", std::string(badList.begin(), badList.end()), false}},
+        {"list inflating to 63 MB", {"200 OK", std::string(bomb.begin(), bomb.end()), false}},
         {"over the size limit", {"200 OK", std::string(AdSettings::kPromotionArchiveMaxBytes + 1, 'P'), false}},
         {"no server", {}, true},
     };
