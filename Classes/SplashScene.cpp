@@ -1,5 +1,7 @@
 #include "SplashScene.h"
 
+#include "Loading.h"
+
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -54,5 +56,10 @@ void SplashScene::onEnter()
 
 void SplashScene::sceneChange(float)
 {
-    engine::log("SplashScene::sceneChange: the loading scene is not part of this build yet");
+    engine::Scene* loading = Loading::createScene();
+    if (!loading) {
+        engine::log("SplashScene::sceneChange: the loading scene could not be made");
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(loading);
 }

@@ -10,6 +10,7 @@
 #include "Common/PopupBase.h"
 #include "Common/SimFunc.h"
 #include "Common/Sounds.h"
+#include "MainGame.h"
 #include "PlatformBridges/ADFMovieReward.h"
 #include "PlatformBridges/AdSettings.h"
 #include "PlatformBridges/GoogleAnalytics.h"
@@ -352,7 +353,7 @@ bool GameCommon::__changeScene(const char* what, const std::function<engine::Sce
 
 void GameCommon::replaceMainGameScene()
 {
-    engine::log("GameCommon::replaceMainGameScene: the home screen is not part of this build yet");
+    __changeScene("replaceMainGameScene", [] { return MainGame::createScene(true); }, Transition::Fade);
 }
 
 void GameCommon::replaceSettingScene()
