@@ -1,0 +1,133 @@
+#include "GameApplication.h"
+#include "MainGame.h"
+#include "support/GameTestSupport.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/backend/SdlRenderer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/director/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/platform/WorkerThreads.h"
+#include "engine/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The headless host's loop: workers of the frame before have ended, one frame of 1/60 s (drawn
+// offscreen only when asked, as the host draws only the frames it shows or saves), the manual
+// clock moved in whole seconds.
+struct HeadlessGame {
+    HeadlessGame()
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        renderer = engine::SdlRenderer::createOffscreen(640, 1136, 640);
+        engine::AudioEngine::install(audio);
+        auto* director = engine::Director::getInstance();
+        director->reset();
+        director->setRenderer(renderer.get());
+    }
+    ~HeadlessGame()
+    {
+        engine::WorkerThreads::waitAll();
+        auto* director = engine::Director::getInstance();
+        director->reset();
+        director->setRenderer(nullptr);
+        engine::AutoreleasePool::getInstance().clear();
+        engine::NotificationCenter::getInstance().reset();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::AudioEngine::install(nullptr);
+    }
+    void frame(bool draw = true)
+    {
+        engine::WorkerThreads::waitAll();
+        auto* director = engine::Director::getInstance();
+        director->setRenderer(draw ? renderer.get() : nullptr);
+        director->mainLoop(kFrame);
+        elapsed += kFrame;
+        if (elapsed >= 1.0) {
+            elapsed -= 1.0;
+            clock->advance(1);
+        }
+    }
+    bool atHome() const
+    {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        return scene && !scene->getChildren().empty() && dynamic_cast<MainGame*>(scene->getChildren()[0]);
+    }
+    // Launch, frames until home has faded in, and the first frame after it. False when home
+    // is not reached within 10 seconds of game time.
+    bool startToHome()
+    {
+        if (!app.applicationDidFinishLaunching())
+            return false;
+        for (int i = 0; i < 600 && !atHome(); ++i)
+            frame(false);
+        if (!atHome())
+            return false;
+        frame(true);
+        return true;
+    }
+
+    engine::ScopedManualClock clock{1767225600, 9 * 3600};
+    gametest::ScopedStore store;
+    gametest::ScopedResourceRoot resources{TEST_RESOURCES_DIR "/"};
+    std::shared_ptr<engine::RecordingAudioEngine> audio = std::make_shared<engine::RecordingAudioEngine>();
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    GameApplication app;
+    double elapsed = 0;
+};
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A first start from an empty store to the first frame after home's fade: splash (2 s),
+// loading with the new game's data, the 1.5 s fade, stepped without drawing, then the first
+// frame after the fade drawn offscreen; caches empty at each start, as in a new process.
+void BM_ColdStartToHome(benchmark::State& state)
+{
+    for (auto _ : state) {
+        HeadlessGame game;
+        if (!game.renderer) {
+            state.SkipWithError("no offscreen renderer");
+            return;
+        }
+        if (!game.startToHome()) {
+            state.SkipWithError("home was not reached");
+            return;
+        }
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_ColdStartToHome)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// One frame at home (update and offscreen draw) with everything the screen shows.
+void BM_HomeFrame(benchmark::State& state)
+{
+    HeadlessGame game;
+    if (!game.renderer || !game.startToHome()) {
+        state.SkipWithError("home was not reached");
+        return;
+    }
+    for (auto _ : state)
+        game.frame();
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
