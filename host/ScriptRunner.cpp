@@ -26,6 +26,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kLongestRun = 24 * 3600;
+// The most frames one step takes: a day's worth at 60 frames a second.
+constexpr long long kMostSteps = 24LL * 3600 * 60;
 
 std::string trim(const std::string& s)
 {
@@ -271,9 +273,9 @@ bool ScriptRunner::runLine(const std::string& raw)
         args >> n >> d >> extra;
         long long frames = 1;
         double dt = kFrame;
-        if ((!n.empty() && !parseCount(n, frames)) || (!d.empty() && !parseNumber(d, dt)) || frames < 0 || dt < 0 ||
-            !extra.empty())
-            return fail("step: takes N [DT]");
+        if ((!n.empty() && !parseCount(n, frames)) || (!d.empty() && !parseNumber(d, dt)) || frames < 0 ||
+            frames > kMostSteps || !(dt >= 0 && dt <= kLongestRun) || !extra.empty())
+            return fail("step: takes N [DT] (at most a day of frames, each at most a day)");
         for (long long i = 0; i < frames; ++i)
             frame(static_cast<float>(dt));
         return true;

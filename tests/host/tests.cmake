@@ -33,6 +33,8 @@ set(HOST_BAD_SCRIPTS
   "drag-one-point|drag 1,2|run.script:1: drag: takes X1,Y1 X2,Y2 [STEPS]"
   "drag-bad-steps|drag 1,2 3,4 many|run.script:1: drag: takes X1,Y1 X2,Y2 [STEPS]"
   "step-word|step x|run.script:1: step: takes N [DT]"
+  "step-past-a-day|step 5184001|run.script:1: step: takes N [DT]"
+  "step-nan|step 1 nan|run.script:1: step: takes N [DT]"
   "run-word|run soon|run.script:1: run: takes SECONDS"
   "run-negative|run -1|run.script:1: run: takes SECONDS"
   "advance-fraction|advance 1.5|run.script:1: advance: takes SECONDS"

@@ -4,6 +4,8 @@
 #include "engine/cache/TextureCache.h"
 #include "engine/io/FileUtils.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -23,10 +25,23 @@ std::string withPngExtension(const std::string& plist)
     return plist.substr(0, dot) + ".png";
 }
 
-float number(const VariantMap& map, const char* key, float fallback)
+// Positions, sizes and offsets of a frame, in texels; pictures are at most 8192 wide, and
+// anything far beyond would only overflow when drawn.
+constexpr float kMaxFrameNumber = 65536.0f;
+
+// The number, or the fallback when the key is missing or no number; `bad` is set when it is
+// no finite number within kMaxFrameNumber.
+float number(const VariantMap& map, const char* key, float fallback, bool& bad)
 {
     auto it = map.find(key);
-    return it == map.end() || !it->second.isNumber() ? fallback : it->second.asFloat();
+    if (it == map.end() || !it->second.isNumber())
+        return fallback;
+    const double v = it->second.asDouble();
+    if (!(std::fabs(v) <= kMaxFrameNumber)) {
+        bad = true;
+        return fallback;
+    }
+    return static_cast<float>(v);
 }
 
 } // namespace
@@ -84,6 +99,11 @@ bool SpriteFrameCache::addSheet(const std::string& plist, Texture2D* texture, co
         } else {
             auto tex = root.find("texture");
             std::string name = tex == root.end() ? std::string() : tex->second.asString();
+            // The name is joined to the sheet's folder: it must stay inside it.
+            if (name.find("..") != std::string::npos || (!name.empty() && name.front() == '/')) {
+                log("SpriteFrameCache: the sheet \"%s\" names a bad picture \"%s\"", plist.c_str(), name.c_str());
+                return false;
+            }
             picture = name.empty() ? withPngExtension(plist) : folderOf(plist) + name;
         }
         texture = TextureCache::getInstance()->addImage(picture);
@@ -95,18 +115,24 @@ bool SpriteFrameCache::addSheet(const std::string& plist, Texture2D* texture, co
     auto& added = _sheets[sheetPath];
     for (const auto& [name, value] : framesIt->second.asVariantMap()) {
         const VariantMap& f = value.asVariantMap();
-        float w = number(f, "w", 0);
-        float h = number(f, "h", 0);
-        if (w <= 0 || h <= 0) {
+        bool bad = false;
+        float w = number(f, "w", 0, bad);
+        float h = number(f, "h", 0, bad);
+        if (!bad && (w <= 0 || h <= 0)) {
             log("SpriteFrameCache: frame \"%s\" of \"%s\" has no size", name.c_str(), plist.c_str());
             continue;
         }
         if (_frames.count(name))
             continue;
-        Rect rect(number(f, "x", 0), number(f, "y", 0), w, h);
+        Rect rect(number(f, "x", 0, bad), number(f, "y", 0, bad), w, h);
         bool rotated = f.count("rotated") && f.at("rotated").asBool();
-        Vec2 offset(number(f, "offsetX", 0), number(f, "offsetY", 0));
-        Size original(number(f, "sourceW", w), number(f, "sourceH", h));
+        Vec2 offset(number(f, "offsetX", 0, bad), number(f, "offsetY", 0, bad));
+        Size original(number(f, "sourceW", w, bad), number(f, "sourceH", h, bad));
+        if (bad) {
+            log("SpriteFrameCache: frame \"%s\" of \"%s\" has a number beyond %g", name.c_str(), plist.c_str(),
+                double(kMaxFrameNumber));
+            continue;
+        }
         SpriteFrame* frame = SpriteFrame::createWithTexture(texture, rect, rotated, offset, original);
         if (!frame)
             continue;

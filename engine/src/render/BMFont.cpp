@@ -4,6 +4,7 @@
 #include "engine/cache/TextureCache.h"
 #include "engine/io/FileUtils.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -62,12 +63,31 @@ void splitLine(const std::string& line, std::string& tag, std::map<std::string, 
     }
 }
 
-float num(const std::map<std::string, std::string>& values, const char* key, float fallback = 0)
+// Sizes, offsets and positions, in pixels. The game's fonts are under 100 px on pages under
+// 2048 px; anything far beyond would only overflow when drawn.
+constexpr double kMaxMetric = 65536.0;
+// Pages of one font (each a texture).
+constexpr int kMaxPages = 64;
+
+// The value's number, or the fallback when the key is missing or empty; `bad` is set when it
+// is no finite number within +-limit.
+double number(const std::map<std::string, std::string>& values, const char* key, double fallback, double limit,
+              bool& bad)
 {
     auto it = values.find(key);
     if (it == values.end() || it->second.empty())
         return fallback;
-    return std::strtof(it->second.c_str(), nullptr);
+    const double v = std::strtod(it->second.c_str(), nullptr);
+    if (!(std::fabs(v) <= limit)) {
+        bad = true;
+        return fallback;
+    }
+    return v;
+}
+
+float num(const std::map<std::string, std::string>& values, const char* key, bool& bad)
+{
+    return static_cast<float>(number(values, key, 0, kMaxMetric, bad));
 }
 
 } // namespace
@@ -119,36 +139,47 @@ bool BMFont::parse(const std::string& text, const std::string& baseDir)
     std::string tag;
     std::map<int, std::string> pageFiles;
     bool sawCommon = false;
+    int badLines = 0;
     while (std::getline(in, line)) {
         std::map<std::string, std::string> v;
         splitLine(line, tag, v);
+        bool bad = false;
         if (tag == "info") {
-            _fontSize = std::abs(num(v, "size"));
+            _fontSize = std::abs(num(v, "size", bad));
         } else if (tag == "common") {
-            _lineHeight = num(v, "lineHeight");
-            _base = num(v, "base");
+            _lineHeight = num(v, "lineHeight", bad);
+            _base = num(v, "base", bad);
             sawCommon = true;
         } else if (tag == "page") {
-            pageFiles[int(num(v, "id"))] = v["file"];
+            const double id = number(v, "id", -1, kMaxPages, bad);
+            if (!bad && id >= 0)
+                pageFiles[int(id)] = v["file"];
+            else
+                bad = true;
         } else if (tag == "char") {
             long id = std::strtol(v["id"].c_str(), nullptr, 10);
             if (id < 0 || id > 0x10FFFF)
                 continue;
             FontGlyph g;
-            g.rect = Rect(num(v, "x"), num(v, "y"), num(v, "width"), num(v, "height"));
-            g.xOffset = num(v, "xoffset");
-            g.yOffset = num(v, "yoffset");
-            g.xAdvance = num(v, "xadvance");
-            g.page = int(num(v, "page"));
-            _glyphs[char32_t(id)] = g;
+            g.rect = Rect(num(v, "x", bad), num(v, "y", bad), num(v, "width", bad), num(v, "height", bad));
+            g.xOffset = num(v, "xoffset", bad);
+            g.yOffset = num(v, "yoffset", bad);
+            g.xAdvance = num(v, "xadvance", bad);
+            g.page = int(number(v, "page", 0, kMaxPages, bad));
+            if (!bad)
+                _glyphs[char32_t(id)] = g;
         } else if (tag == "kerning") {
             long first = std::strtol(v["first"].c_str(), nullptr, 10);
             long second = std::strtol(v["second"].c_str(), nullptr, 10);
-            float amount = num(v, "amount");
+            float amount = num(v, "amount", bad);
             if (first >= 0 && second >= 0 && amount != 0)
                 _kernings[(std::uint64_t(first) << 32) | std::uint64_t(second)] = amount;
         }
+        if (bad)
+            ++badLines;
     }
+    if (badLines > 0)
+        log("BMFont: %d lines with a number out of range left out", badLines);
     if (!sawCommon || _lineHeight <= 0) {
         log("BMFont: no \"common\" line with a line height");
         return false;
@@ -158,7 +189,7 @@ bool BMFont::parse(const std::string& text, const std::string& baseDir)
         return false;
     }
     int pageCount = pageFiles.rbegin()->first + 1;
-    if (pageFiles.begin()->first < 0 || pageCount > 64) {
+    if (pageFiles.begin()->first < 0 || pageCount > kMaxPages) {
         log("BMFont: bad page numbers");
         return false;
     }

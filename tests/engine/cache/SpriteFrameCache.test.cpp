@@ -2,7 +2,14 @@
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
 
+#include "engine/io/PropertyList.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -115,3 +122,58 @@ TEST_F(SpriteFrameCacheTest, AbsentNameIsNullAndAddedFrameReplacesOne)
 }
 
 } // namespace
+
+namespace {
+
+// A sheet beside a copy of sheet.png, in a folder of its own, with one frame.
+std::string writeSheet(const std::string& dir, const std::string& texture, const engine::VariantMap& frame)
+{
+    std::filesystem::copy_file(fixture("sheet.png"), dir + "/sheet.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    const engine::VariantMap sheet{{"texture", texture}, {"frames", engine::VariantMap{{"f.png", frame}}}};
+    const std::string path = dir + "/hostile.plist";
+    EXPECT_TRUE(engine::PropertyList::writeXmlFile(sheet, path));
+    return path;
+}
+
+} // namespace
+
+// Sheets whose numbers once reached the renderer's rounding beyond int, or whose picture name
+// left the sheet's folder.
+TEST_F(SpriteFrameCacheTest, HostileSheetsLeaveOutTheirFramesOrAreRefused)
+{
+    char pattern[] = "/tmp/hostile-sheet-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const engine::VariantMap good{{"x", 0}, {"y", 0}, {"w", 8}, {"h", 8}};
+    const auto with = [&good](const char* key, double value) {
+        engine::VariantMap f = good;
+        f[key] = value;
+        return f;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        std::string texture;
+        engine::VariantMap frame;
+        bool sheetRead;
+        const char* logLine;
+    } cases[] = {
+        {"offset of inf", "sheet.png", with("offsetX", inf), true, "has a number beyond 65536"},
+        {"position of 1e30", "sheet.png", with("x", 1e30), true, "has a number beyond 65536"},
+        {"size of 1e30", "sheet.png", with("w", 1e30), true, "has a number beyond 65536"},
+        {"source size of -inf", "sheet.png", with("sourceH", -inf), true, "has a number beyond 65536"},
+        {"picture up the tree", "../sheet.png", good, false, "names a bad picture \"../sheet.png\""},
+        {"picture from the root", "/etc/passwd", good, false, "names a bad picture \"/etc/passwd\""},
+    };
+    for (const auto& c : cases) {
+        reset();
+        const std::string sheet = writeSheet(dir, c.texture, c.frame);
+        engine::LogCapture log;
+        EXPECT_EQ(frames()->addSpriteFramesWithFile(sheet), c.sheetRead) << c.name;
+        EXPECT_FALSE(frames()->hasSpriteFrame("f.png")) << c.name;
+        EXPECT_TRUE(log.contains(c.logLine)) << c.name;
+    }
+    reset();
+    std::filesystem::remove_all(dir);
+}

@@ -105,11 +105,26 @@ SDL_BlendMode sdlBlend(BlendMode mode)
     return SDL_BLENDMODE_BLEND;
 }
 
+// Whole pixels of a coordinate, kept within a range far beyond any screen so that the rounding
+// stays within int; a NaN counts as 0. Positions and offsets come from files (layouts, fonts,
+// sprite sheets) and may be anything.
+constexpr float kPixelLimit = float(1 << 24);
+
+int pixelFloor(float v)
+{
+    return v == v ? int(std::floor(std::clamp(v, -kPixelLimit, kPixelLimit))) : 0;
+}
+
+int pixelCeil(float v)
+{
+    return v == v ? int(std::ceil(std::clamp(v, -kPixelLimit, kPixelLimit))) : 0;
+}
+
 // The pixel edge a rectangle edge or triangle corner is put on: the same for every shape that
 // meets there, so neighbours share it without a gap or an overlap.
 int pixelEdge(float v)
 {
-    return int(std::floor(v));
+    return pixelFloor(v);
 }
 
 // Fills picture (width x height) from the part `src` of the texture's pixels: the nearest
@@ -748,15 +763,15 @@ void SdlRenderer::applyClip()
     if (_targets.empty()) {
         const float scale = float(getOutputWidth()) / _designWidth;
         const float outH = float(getOutputHeight());
-        px.x = int(std::floor(clip.getMinX() * scale));
-        px.y = int(std::floor(outH - clip.getMaxY() * scale));
-        px.w = int(std::ceil(clip.getMaxX() * scale)) - px.x;
-        px.h = int(std::ceil(outH - clip.getMinY() * scale)) - px.y;
+        px.x = pixelFloor(clip.getMinX() * scale);
+        px.y = pixelFloor(outH - clip.getMaxY() * scale);
+        px.w = pixelCeil(clip.getMaxX() * scale) - px.x;
+        px.h = pixelCeil(outH - clip.getMinY() * scale) - px.y;
     } else {
-        px.x = int(std::floor(clip.getMinX()));
-        px.y = int(std::floor(clip.getMinY()));
-        px.w = int(std::ceil(clip.getMaxX())) - px.x;
-        px.h = int(std::ceil(clip.getMaxY())) - px.y;
+        px.x = pixelFloor(clip.getMinX());
+        px.y = pixelFloor(clip.getMinY());
+        px.w = pixelCeil(clip.getMaxX()) - px.x;
+        px.h = pixelCeil(clip.getMaxY()) - px.y;
     }
     // An empty rectangle would switch clipping off; draws are dropped instead.
     if (clip.size.width <= 0 || clip.size.height <= 0 || px.w <= 0 || px.h <= 0) {
