@@ -1,6 +1,7 @@
 #include "engine/base/Random.h"
 
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <random>
 
@@ -81,6 +82,24 @@ void Random::setArc4Source(std::function<std::uint32_t()> source)
     auto& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.mutex);
     s.arc4 = std::move(source);
+}
+
+void Random::seedArc4(std::uint64_t seed)
+{
+    struct Seeded {
+        std::mutex mutex;
+        std::uint64_t x;
+    };
+    auto seeded = std::make_shared<Seeded>();
+    seeded->x = seed;
+    setArc4Source([seeded]() -> std::uint32_t {
+        std::lock_guard<std::mutex> lock(seeded->mutex);
+        // splitmix64
+        std::uint64_t z = (seeded->x += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+    });
 }
 
 Random::Sequence::Sequence()

@@ -247,14 +247,20 @@ void Director::mainLoop(float dt)
     if (!_paused)
         getScheduler()->update(dt);
     applySceneChange();
-    if (_renderer) {
-        _renderer->beginFrame(_clearColor);
-        if (_running)
-            _running->visit(_renderer, AffineTransform::IDENTITY);
-        _renderer->endFrame();
-    }
+    if (_frameDrawing)
+        drawScene();
     ++_totalFrames;
     AutoreleasePool::getInstance().clear();
+}
+
+void Director::drawScene()
+{
+    if (!_renderer)
+        return;
+    _renderer->beginFrame(_clearColor);
+    if (_running)
+        _running->visit(_renderer, AffineTransform::IDENTITY);
+    _renderer->endFrame();
 }
 
 Scheduler* Director::getScheduler() const
@@ -296,6 +302,7 @@ void Director::reset()
     _animating = true;
     _totalFrames = 0;
     _renderer = nullptr;
+    _frameDrawing = true;
     _clearColor = Color4B::BLACK;
     getEventDispatcher()->setEnabled(true);
 }

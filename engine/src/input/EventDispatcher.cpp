@@ -415,6 +415,22 @@ void EventDispatcher::handleTouches(int phase, const std::vector<int>& ids, cons
             forgetTouch(touch);
 }
 
+std::vector<EventListener*> EventDispatcher::getTouchClaimers(int id) const
+{
+    std::vector<EventListener*> out;
+    const auto it = _touches.find(id);
+    if (it == _touches.end())
+        return out;
+    for (const RefPtr<EventListener>& ref : sortedListeners(EventListenerTouchOneByOne::LISTENER_ID)) {
+        if (ref->getType() != EventListener::Type::TOUCH_ONE_BY_ONE || !ref->_registered)
+            continue;
+        const auto& claimed = static_cast<EventListenerTouchOneByOne*>(ref.get())->_claimedTouches;
+        if (std::find(claimed.begin(), claimed.end(), it->second.get()) != claimed.end())
+            out.push_back(ref.get());
+    }
+    return out;
+}
+
 void EventDispatcher::handleTouchesBegin(const std::vector<int>& ids, const std::vector<Vec2>& points)
 {
     handleTouches(BEGIN, ids, points);

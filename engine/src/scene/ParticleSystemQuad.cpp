@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float DEG = 0.01745329252f;
+
+std::atomic<std::uint32_t> defaultSeed{1};
 
 float clamp01(float v)
 {
@@ -44,7 +47,17 @@ bool ParticleSystemQuad::initWithTotalParticles(int totalParticles)
     return true;
 }
 
-ParticleSystemQuad::ParticleSystemQuad()
+void ParticleSystemQuad::setDefaultRandomSeed(std::uint32_t seed)
+{
+    defaultSeed = seed;
+}
+
+std::uint32_t ParticleSystemQuad::getDefaultRandomSeed()
+{
+    return defaultSeed;
+}
+
+ParticleSystemQuad::ParticleSystemQuad() : _seed(defaultSeed)
 {
     _anchorPoint = Vec2(0.5f, 0.5f);
 }

@@ -18,6 +18,9 @@ public:
 
     // Replaces arc4random's source (null restores the system's). Tests.
     static void setArc4Source(std::function<std::uint32_t()> source);
+    // Makes arc4random a fixed sequence for the seed (the same on every machine) until the
+    // source is replaced again. Tests and scripts.
+    static void seedArc4(std::uint64_t seed);
     // The generator's whole 48-bit state, for tests that compare sequences.
     static std::uint64_t state48();
 

@@ -79,6 +79,13 @@ public:
 
     // One frame of dt seconds.
     void mainLoop(float dt);
+    // Whether frames draw (on by default). Scripts and screen tests turn it off so that long
+    // runs only update, and draw once through drawScene where they take a picture.
+    void setFrameDrawing(bool draw) { _frameDrawing = draw; }
+    bool isFrameDrawing() const { return _frameDrawing; }
+    // Draws the running scene through the renderer now, without updating anything (nothing
+    // happens without a renderer).
+    void drawScene();
     unsigned long long getTotalFrames() const { return _totalFrames; }
 
     // Not owned; null draws nothing.
@@ -121,6 +128,7 @@ private:
     bool _animating = true;
     unsigned long long _totalFrames = 0;
     Renderer* _renderer = nullptr;
+    bool _frameDrawing = true;
     Color4B _clearColor = Color4B::BLACK;
 };
 

@@ -79,6 +79,9 @@ public:
     void handleTouchesCancel(const std::vector<int>& ids, const std::vector<Vec2>& points);
     // Touches that are down now.
     std::size_t getActiveTouchCount() const { return _touches.size(); }
+    // The touch listeners that claimed the touch with this id while it is down, in the order
+    // they got it (scripts check where a tap landed); empty for an id that is not down.
+    std::vector<EventListener*> getTouchClaimers(int id) const;
 
 private:
     void addListener(EventListener* listener);

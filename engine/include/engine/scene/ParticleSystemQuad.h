@@ -55,6 +55,10 @@ public:
     void setAutoRemoveOnFinish(bool autoRemove) { _autoRemoveOnFinish = autoRemove; }
     bool isAutoRemoveOnFinish() const { return _autoRemoveOnFinish; }
     void setRandomSeed(std::uint32_t seed);
+    std::uint32_t getRandomSeed() const { return _seed; }
+    // The seed systems made from now on start with (1 at first); any thread.
+    static void setDefaultRandomSeed(std::uint32_t seed);
+    static std::uint32_t getDefaultRandomSeed();
 
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return _texture.get(); }
