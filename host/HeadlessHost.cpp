@@ -33,25 +33,23 @@ int HeadlessHost::run(const HostOptions& options)
     director->setRenderer(renderer.get());
 
     ScriptRunner runner(*clock, *renderer);
-    engine::Application* app = startGameLibrary(nullptr, nullptr);
-    if (!app || !app->applicationDidFinishLaunching()) {
-        std::cerr << "simgame: the game did not start\n";
-        director->reset();
-        return 1;
-    }
+    runner.setStarter([] {
+        engine::Application* app = startGameLibrary(nullptr, nullptr);
+        return app && app->applicationDidFinishLaunching();
+    });
     int status = 0;
     if (!options.script.empty()) {
         std::ifstream in(options.script);
         if (!in) {
             std::cerr << "simgame: cannot read " << options.script << "\n";
             status = 2;
-        } else if (!runner.run(in, options.script)) {
+        } else if (!runner.run(in, options.script) || !runner.startGame()) {
             std::cerr << "simgame: " << runner.error() << "\n";
             status = 1;
         }
-    } else {
-        runner.runLine("run 5");
-        runner.runLine("dump-tree");
+    } else if (!runner.runLine("run 5") || !runner.runLine("dump-tree")) {
+        std::cerr << "simgame: " << runner.error() << "\n";
+        status = 1;
     }
     engine::WorkerThreads::waitAll();
     director->mainLoop(0);

@@ -47,7 +47,12 @@ set(HOST_BAD_SCRIPTS
   "expect-log-missing|step 1%expect-log no line says this|run.script:2: expect-log: no line with"
   "screenshot-no-file|screenshot|run.script:1: screenshot: takes FILE"
   "screenshot-bad-place|screenshot no/such/folder/a.png|run.script:1: screenshot: cannot save no/such/folder/a.png"
-  "after-good-lines|step 2%tap splash%jump|run.script:3: unknown command jump")
+  "after-good-lines|step 2%tap splash%jump|run.script:3: unknown command jump"
+  "store-set-late|step 1%store-set a int 1|run.script:2: store-set: only before the game starts"
+  "wait-for-never|wait-for no_such_node 1|run.script:1: wait-for: no_such_node is not shown within 1 s"
+  "expect-gone-shown|expect-gone splash|run.script:1: expect-gone: splash is shown"
+  "expect-text-missing|expect-text no label says this|run.script:1: expect-text: no shown label has"
+  "expect-store-missing|expect-store nothing 1|run.script:1: expect-store: no stored 'nothing'")
 foreach(case IN LISTS HOST_BAD_SCRIPTS)
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)

@@ -358,7 +358,7 @@ TEST_F(SdlRendererTest, ATintStaysWithItsDraw)
 }
 
 // A small scene of every drawing node, compared with the picture committed beside the
-// fixtures. UPDATE_RENDER_EXPECTED=1 writes the picture anew (look at it before committing).
+// fixtures. `bash tools/update-screenshots.sh` writes the picture anew (look at it before committing).
 TEST_F(SdlRendererTest, SceneMatchesTheExpectedPicture)
 {
     auto renderer = engine::SdlRenderer::createOffscreen(160, 284, 640);
@@ -414,7 +414,7 @@ TEST_F(SdlRendererTest, SceneMatchesTheExpectedPicture)
 
     // Small differences of rasterisation are allowed: no more than 1% of the pixels may be
     // off by more than 24 in a channel.
-    ExpectedPicture::check(*image, fixture("scene_expected.png"), "UPDATE_RENDER_EXPECTED", 100, "scene_actual.png");
+    ExpectedPicture::check(*image, fixture("scene_expected.png"), "UPDATE_SCREENSHOTS", 100, "scene_actual.png");
 }
 
 } // namespace

@@ -42,7 +42,7 @@ void PrintTo(const Shot& shot, std::ostream* os)
 class DialogScreenshot : public ::testing::TestWithParam<Shot> {};
 
 // A screen holding a standard dialog with Chinese texts, drawn headless and compared with the
-// picture committed beside the fixtures. UPDATE_DIALOG_EXPECTED=1 writes the pictures anew
+// picture committed beside the fixtures. `bash tools/update-screenshots.sh` writes the pictures anew
 // (look at them before committing them).
 TEST_P(DialogScreenshot, MatchesTheExpectedPicture)
 {
@@ -83,7 +83,7 @@ TEST_P(DialogScreenshot, MatchesTheExpectedPicture)
     // Rasterisation may differ a little: at most 0.5% of the pixels may be off by more than
     // 24 in a channel.
     enginetest::ExpectedPicture::check(*image, std::string(TEST_FIXTURES_DIR) + "/dialog/" + GetParam().expected,
-                                       "UPDATE_DIALOG_EXPECTED", 200, GetParam().expected);
+                                       "UPDATE_SCREENSHOTS", 200, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,6 +14,8 @@ void ExpectedPicture::check(const engine::Image& image, const std::string& expec
                             int oneIn, const std::string& failedName)
 {
     if (const char* update = std::getenv(updateVariable); update && std::string(update) == "1") {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(expectedPath).parent_path(), ignored);
         ASSERT_TRUE(image.saveToFile(expectedPath));
         GTEST_SKIP() << "wrote " << expectedPath;
     }
