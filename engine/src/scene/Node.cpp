@@ -3,6 +3,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/render/Renderer.h"
@@ -59,7 +60,10 @@ Node::~Node()
     scheduler->unscheduleAllForTarget(this);
     scheduler->resumeTarget(this);
     getActionManager()->removeAllActionsFromTarget(this);
+    // Listeners bound to this node (touch and custom) and observers registered with it as
+    // their target go with it.
     getEventDispatcher()->removeEventListenersForTarget(this);
+    NotificationCenter::getInstance().removeAllObservers(this);
 }
 
 Node* Node::create()

@@ -176,6 +176,9 @@ public:
 
 protected:
     Node();
+    // Also removes the event listeners bound to the node (touch and custom ones added in
+    // scene-graph order for it) and the notification observers registered with the node as
+    // their target (its Node address: the object's own when the node kind is its first base).
     ~Node() override;
     virtual void onChildrenReordered() {}
 
