@@ -87,7 +87,6 @@ std::string cutUtf8(const std::string& text, std::size_t bytes)
 
 GameCommon::~GameCommon()
 {
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
     GameManager::getInstance()->resetCallBackTarget(this);
 }
 
@@ -114,10 +113,7 @@ bool GameCommon::init()
 
 void GameCommon::__observe(const char* name, void (GameCommon::*handler)(engine::Ref*))
 {
-    engine::NotificationCenter::getInstance().addObserver(this, name, [this, handler](engine::Ref* sender) {
-        engine::RefPtr<GameCommon> keep(this);
-        (this->*handler)(sender);
-    });
+    _observers.observe(name, [this, handler](engine::Ref* sender) { (this->*handler)(sender); });
 }
 
 void GameCommon::onEnter()
@@ -126,9 +122,8 @@ void GameCommon::onEnter()
     __observe("SimShowLoading", &GameCommon::__showLoading);
     __observe("simMainHelp", &GameCommon::__viewHelp);
     __observe("simMovieAdPlay", &GameCommon::__playMovie);
-    auto& center = engine::NotificationCenter::getInstance();
     for (const char* ending : {"SimViewCharaEd01", "SimViewCharaEd02", "SimViewCharaEd03", "SimViewCharaEdAfter"})
-        center.addObserver(this, ending, [ending](engine::Ref*) {
+        _observers.observe(ending, [ending](engine::Ref*) {
             engine::log("GameCommon: %s: the endings come with the conversation screen", ending);
         });
     __observe("SimViewCharaDetail", &GameCommon::__viewCharaDetail);
@@ -147,7 +142,7 @@ void GameCommon::onEnterTransitionDidFinish()
 
 void GameCommon::onExit()
 {
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    _observers.clear();
     GameManager::getInstance()->resetCallBackTarget(this);
     Layer::onExit();
 }

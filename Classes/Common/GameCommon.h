@@ -4,6 +4,7 @@
 #include "PlatformBridges/ADFMovieRewardDelegate.h"
 
 #include "engine/base/VariantValue.h"
+#include "engine/events/Observers.h"
 #include "engine/scene/Layer.h"
 
 #include <functional>
@@ -190,6 +191,8 @@ private:
     bool __host(engine::Node* container, int z, PopupBase* popup, const CallBackHandler& close);
     void __resumeAfterVideo();
 
+    // The screen notifications, observed from enter to exit.
+    engine::Observers _observers{this};
     engine::Node* _dialogContainer = nullptr;
     engine::Node* _gameSubContainer = nullptr;
     engine::Node* _uiContainer = nullptr;

@@ -151,12 +151,12 @@ TEST_F(GameCommonTest, TheScreenAnswersItsNotificationsOnlyWhileOnStage)
 {
     auto& center = engine::NotificationCenter::getInstance();
     for (const std::string& name : kScreenNotifications)
-        EXPECT_TRUE(center.hasObserver(screen, name)) << name;
+        EXPECT_EQ(center.observerCount(name), 1u) << name;
 
     engine::RefPtr<PlainScreen> keep(screen);
     screen->removeFromParent();
     for (const std::string& name : kScreenNotifications)
-        EXPECT_FALSE(center.hasObserver(screen, name)) << name;
+        EXPECT_EQ(center.observerCount(name), 0u) << name;
     post("SimShowLoading");
     post("SimItemSetStatusPowerMaxError");
     EXPECT_TRUE(dialogs<common::PopupBase>().empty());
