@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Common/LayoutBacked.h"
+#include "GameItems/CharacterItems.h"
+
+#include "engine/layout/NodeLoader.h"
+
+namespace Character {
+
+// Makes the full figure's root (CharacterItems::create) with the properties of a node.
+using CharacterItemsLoader = common::LayoutLoader<CharacterItems, engine::NodeLoader>;
+
+} // namespace Character

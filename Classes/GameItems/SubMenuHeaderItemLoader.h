@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Common/LayoutBacked.h"
+#include "GameItems/SubMenuHeaderItem.h"
+
+namespace SubMenu {
+
+// Makes the sub header's root (SubMenuHeaderItem::create) with the properties of a layer.
+using SubMenuHeaderItemLoader = common::LayoutLoader<SubMenuHeaderItem>;
+
+} // namespace SubMenu
