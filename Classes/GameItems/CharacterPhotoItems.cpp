@@ -3,6 +3,7 @@
 #include "Common/CommFunc.h"
 #include "Common/DataManager.h"
 #include "Common/GameManager.h"
+#include "Common/SimFunc.h"
 #include "Common/Sounds.h"
 #include "GameItems/TapParticle.h"
 #include "GameItems/TapParticleCreator.h"
@@ -10,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
@@ -51,6 +53,7 @@ const CharacterPhotoItems::Table& CharacterPhotoItems::layoutTable()
                                    .member("statusBack", &CharacterPhotoItems::_statusBack)
                                    .member("messe", &CharacterPhotoItems::_messe)
                                    .member("favorite", &CharacterPhotoItems::_favorite)
+                                   .member("charaName", &CharacterPhotoItems::_charaName)
                                    .control("onTapChara", &CharacterPhotoItems::__onTapChara);
     return table;
 }
@@ -87,10 +90,20 @@ void CharacterPhotoItems::onEnter()
     char frame[40];
     std::snprintf(frame, sizeof frame, _open ? "chara_on_%02d.png" : "chara_lock_%02d.png", _relationId);
     common::CommFunc::changeImage(_charaPhoto.get(), frame, true);
+    if (_charaName)
+        _charaName->setString(_open ? __characterName() : std::string("???"));
     if (_favorite)
         _favorite->setVisible(showsFavorite(_relationId));
     __initTapParticle();
     __setCharaPercentage();
+}
+
+std::string CharacterPhotoItems::__characterName() const
+{
+    const engine::VariantMap entry = common::SimFunc::toRelationTagGetCharacterList(_relationId);
+    if (!common::CommFunc::mapKeyExists(entry, "CharaName"))
+        return std::string();
+    return entry.at("CharaName").asString();
 }
 
 void CharacterPhotoItems::__setEndingFlag()

@@ -6,8 +6,11 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
+#include <string>
+
 namespace engine {
 class ControlButton;
+class Label;
 class Sprite;
 } // namespace engine
 
@@ -49,7 +52,8 @@ public:
     static bool showsFavorite(int relationId);
 
     bool init() override;
-    // Reads the ending flags, applies the meter, the picture and the favourite mark, makes
+    // Reads the ending flags, applies the meter, the picture, the name ("???" while locked)
+    // and the favourite mark, makes
     // the tap particle (once) and lights the pips.
     void onEnter() override;
 
@@ -89,17 +93,21 @@ public:
     engine::Node* getStatusBack() const { return _statusBack.get(); }
     engine::Sprite* getMesse() const { return _messe.get(); }
     engine::Sprite* getFavorite() const { return _favorite.get(); }
+    engine::Label* getCharaName() const { return _charaName.get(); }
     TapParticle* getTapParticle() const { return _tapParticle.get(); }
 
 protected:
     CharacterPhotoItems() = default;
 
 private:
+    std::string __characterName() const;
+
     engine::RefPtr<engine::Sprite> _charaPhoto;
     engine::RefPtr<engine::ControlButton> _tapChara;
     engine::RefPtr<engine::Node> _statusBack;
     engine::RefPtr<engine::Sprite> _messe;
     engine::RefPtr<engine::Sprite> _favorite;
+    engine::RefPtr<engine::Label> _charaName;
     engine::RefPtr<TapParticle> _tapParticle;
     bool _opening = false;
     bool _badEnd01 = false;
