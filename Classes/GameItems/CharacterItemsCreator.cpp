@@ -1,5 +1,6 @@
 #include "GameItems/CharacterItemsCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameItems/CharacterItems.h"
 #include "GameItems/CharacterItemsLoader.h"
 #include "GameItems/CharacterPhotoItemsLoader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/LayoutBacked.h"
+#include "Common/LayoutLoader.h"
 #include "GameItems/CharacterPhotoItems.h"
 
 #include "engine/layout/NodeLoader.h"

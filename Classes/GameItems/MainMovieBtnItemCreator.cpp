@@ -1,5 +1,6 @@
 #include "GameItems/MainMovieBtnItemCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameItems/MainMovieBtnItem.h"
 #include "GameItems/MainMovieBtnItemLoader.h"
 

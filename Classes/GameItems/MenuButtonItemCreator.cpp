@@ -1,5 +1,6 @@
 #include "GameItems/MenuButtonItemCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameItems/MenuButtonItem.h"
 #include "GameItems/MenuButtonItemLoader.h"
 

@@ -1,5 +1,6 @@
 #include "GameItems/MenuHeaderItemCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameItems/MenuHeaderItem.h"
 #include "GameItems/MenuHeaderItemLoader.h"
 

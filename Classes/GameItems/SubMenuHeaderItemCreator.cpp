@@ -1,5 +1,6 @@
 #include "GameItems/SubMenuHeaderItemCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameItems/SubMenuHeaderItem.h"
 #include "GameItems/SubMenuHeaderItemLoader.h"
 

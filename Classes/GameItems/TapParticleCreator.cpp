@@ -1,5 +1,6 @@
 #include "GameItems/TapParticleCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameItems/TapParticle.h"
 #include "GameItems/TapParticleLoader.h"
 
