@@ -58,10 +58,16 @@ void MainGame::onEnter()
 {
     GameCommon::onEnter();
     common::GameManager::getInstance()->setNowViewType(1);
+    createCharacter();
+    createMainMovieBtn();
+    createMenuHeader();
+    createMenuButton();
     if (!common::DataManager::getInstance()->getTutorialFlag())
         viewProf();
+    setCharacterPos(_charaBase.get());
     if (_bgImage)
         _bgImage->setPositionY(engine::Director::getInstance()->getWinSize().height - 45.0f);
+    setCharacterPos(_charaBase.get());
 }
 
 void MainGame::onEnterTransitionDidFinish()

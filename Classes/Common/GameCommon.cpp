@@ -10,13 +10,29 @@
 #include "Common/PopupBase.h"
 #include "Common/SimFunc.h"
 #include "Common/Sounds.h"
+#include "GameItems/CharacterItems.h"
+#include "GameItems/CharacterItemsCreator.h"
+#include "GameItems/CharacterPhotoItems.h"
+#include "GameItems/MainMovieBtnItem.h"
+#include "GameItems/MainMovieBtnItemCreator.h"
+#include "GameItems/MenuButtonItem.h"
+#include "GameItems/MenuButtonItemCreator.h"
+#include "GameItems/MenuHeaderItem.h"
+#include "GameItems/MenuHeaderItemCreator.h"
+#include "GameItems/SubMenuHeaderItem.h"
+#include "GameItems/SubMenuHeaderItemCreator.h"
 #include "MainGame.h"
+#include "PlatformBridges/AdManager.h"
 #include "PlatformBridges/ADFMovieReward.h"
 #include "PlatformBridges/AdSettings.h"
 #include "PlatformBridges/GoogleAnalytics.h"
 #include "PlatformBridges/OpenUrl.h"
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Utf8.h"
 #include "engine/director/Director.h"
@@ -27,6 +43,8 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace common {
@@ -84,6 +102,8 @@ std::string cutUtf8(const std::string& text, std::size_t bytes)
 }
 
 } // namespace
+
+GameCommon::GameCommon() = default;
 
 GameCommon::~GameCommon()
 {
@@ -216,6 +236,191 @@ void GameCommon::playMovie()
         __setStatusPowerMax();
         Ext::GoogleAnalytics::trackEvent("Video", "View", "PhysicalTimeline", 0);
     }
+}
+
+// ---- Shared widgets ----
+
+void GameCommon::createMenuHeader()
+{
+    if (!_uiContainer)
+        return;
+    MainMenu::MenuHeaderItem* header = MainMenu::MenuHeaderItemCreator::createUi();
+    if (!header)
+        return;
+    header->setPosition(engine::Vec2(0, -(header->getContentSize().height + CommFunc::getHeaderSpace())));
+    header->setCallBackHelp(this, &GameCommon::__viewHelp);
+    header->setCallBackReservation(this, &GameCommon::viewReservation);
+    header->setCallBackLimeMesse(this, &GameCommon::__replaceLimeScene);
+    header->setCallBackUseItem(this, &GameCommon::__viewItemUse);
+    header->setCallBackMovieBtn(this, &GameCommon::__viewMovieBtn);
+    _menuHeader = header;
+    _uiContainer->addChild(header);
+}
+
+void GameCommon::createMenuButton()
+{
+    if (!_uiContainer)
+        return;
+    MainMenu::MenuButtonItem* menu = MainMenu::MenuButtonItemCreator::createUi();
+    if (!menu)
+        return;
+    menu->setPosition(engine::Vec2(0, -menu->getContentSize().height));
+    _menuButton = menu;
+    _uiContainer->addChild(menu, 5, 5);
+}
+
+void GameCommon::createMainMovieBtn()
+{
+    if (!_uiContainer)
+        return;
+    MainMenu::MainMovieBtnItem* button = MainMenu::MainMovieBtnItemCreator::createItem();
+    if (!button)
+        return;
+    button->setPosition(engine::Vec2(0, 40));
+    _mainMovieBtn = button;
+    _uiContainer->addChild(button);
+}
+
+void GameCommon::createCharacter()
+{
+    engine::Node* container = engine::Node::create();
+    if (!container)
+        return;
+    container->setAnchorPoint(engine::Vec2(0, 0));
+    const float height = winSize().height;
+    const float d = 1136.0f - height;
+    const float y = d > 0 ? -90.0f - d + std::trunc(CommFunc::getFooterSpace()) : -90.0f;
+    engine::log("GameCommon::createCharacter height[%f] d[%f] y[%f]", height, d, y);
+    container->setPosition(engine::Vec2(0, y));
+    _characterContainer = container;
+    addChild(container, 0, 0);
+    __createCharacter();
+}
+
+void GameCommon::__createCharacter()
+{
+    if (!_characterContainer)
+        return;
+    auto* data = DataManager::getInstance();
+    for (const auto& [key, row] : SimFunc::getCharacterList()) {
+        const int id = engine::VariantValue(key).asInt();
+        engine::Node* character = nullptr;
+        if (data->getHappyEndClear(id)) {
+            character = Character::CharacterItemsCreator::createItems(id);
+        } else if (auto* card = Character::CharacterItemsCreator::createPhotoItem(id, data->getOpenChara(id))) {
+            card->setCallBackTapChara(this, &GameCommon::__tapCharaPowerUpdate);
+            character = card;
+        }
+        if (!character)
+            continue;
+        _characterContainer->addChild(character, 0, id);
+    }
+    GameManager::getInstance()->setCallBackNewCharaMessage(this, &GameCommon::__newCharaLimeMessage);
+}
+
+void GameCommon::setCharacterPos(engine::Node* layer)
+{
+    if (!_characterContainer || !layer)
+        return;
+    const auto& places = layer->getChildren();
+    for (engine::Node* character : _characterContainer->getChildren()) {
+        const int tag = character->getTag();
+        if (tag < 1 || static_cast<std::size_t>(tag) > places.size())
+            continue;
+        engine::Node* place = places[static_cast<std::size_t>(tag) - 1];
+        character->setPosition(place->getPosition());
+        character->setRotation(place->getRotation());
+    }
+}
+
+void GameCommon::__tapCharaPowerUpdate(engine::Ref*)
+{
+    if (_menuHeader)
+        _menuHeader->tapCharaPowerUpdate();
+}
+
+void GameCommon::__newCharaLimeMessage(engine::Ref* sender)
+{
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!_characterContainer || !node)
+        return;
+    for (engine::Node* character : _characterContainer->getChildren()) {
+        if (character->getTag() != node->getTag())
+            continue;
+        if (auto* card = dynamic_cast<Character::CharacterPhotoItems*>(character))
+            card->setCharaViewMeter();
+        onLimeMesse();
+    }
+}
+
+void GameCommon::onLimeMesse()
+{
+    if (_menuHeader)
+        _menuHeader->callLimeMesse();
+}
+
+void GameCommon::__viewMovieBtn()
+{
+    if (!_mainMovieBtn || _mainMovieBtn->getTimeline() == MainMenu::MainMovieTimelineIn)
+        return;
+    // The remote setting is a percentage; anything outside 0 to 100 is taken at the nearer end.
+    const int percent = std::clamp(Ads::AdManager::getFrequency("video_1"), 0, 100);
+    const int draw = static_cast<int>(engine::Random::arc4random() % 100);
+    if (draw >= percent)
+        return;
+    if (!Adfurikun::ADFMovieReward::isPrepared(AdSettings::kVideoRewardAppId))
+        return;
+    _mainMovieBtn->setTimeLine(MainMenu::MainMovieTimelineIn);
+    engine::RefPtr<MainMenu::MainMovieBtnItem> button = _mainMovieBtn;
+    auto* slideOut = engine::Sequence::create(
+        engine::DelayTime::create(50.0f),
+        engine::CallFunc::create([button] { button->setTimeLine(MainMenu::MainMovieTimelineOut); }));
+    slideOut->setTag(kMovieBtnActionTag);
+    stopActionByTag(kMovieBtnActionTag);
+    runAction(slideOut);
+}
+
+void GameCommon::createSubMenuHeader(int view, const CallBackHandler& back)
+{
+    if (!_uiContainer)
+        return;
+    SubMenu::SubMenuHeaderItem* header = SubMenu::SubMenuHeaderItemCreator::createUi(view);
+    if (!header)
+        return;
+    header->setPosition(engine::Vec2(0, -CommFunc::getHeaderSpace()));
+    header->setCallBackBackBtn(back);
+    _subMenuHeader = header;
+    _uiContainer->addChild(header);
+}
+
+void GameCommon::createSubMenuHeader(int view, const std::string& title, const CallBackHandler& back)
+{
+    if (!_uiContainer)
+        return;
+    SubMenu::SubMenuHeaderItem* header = SubMenu::SubMenuHeaderItemCreator::createUi(view, title);
+    if (!header)
+        return;
+    header->setPosition(engine::Vec2(0, -CommFunc::getHeaderSpace()));
+    header->setCallBackBackBtn(back);
+    _subMenuHeader = header;
+    _uiContainer->addChild(header);
+}
+
+void GameCommon::changeSubMenuHeader(int view, const std::string& title)
+{
+    if (_subMenuHeader)
+        _subMenuHeader->changeHeader(view, title);
+}
+
+void GameCommon::setPointSubMenuHeader()
+{
+    if (_subMenuHeader)
+        _subMenuHeader->setPoint();
+}
+
+void GameCommon::__setPointSubMenuHeader(engine::Ref*)
+{
+    setPointSubMenuHeader();
 }
 
 // ---- Hosting ----
@@ -475,6 +680,8 @@ void GameCommon::__viewItemUse()
 
 void GameCommon::__setStatusPowerMax()
 {
+    if (_menuHeader)
+        _menuHeader->setStatusPowerMax();
 }
 
 void GameCommon::viewDailyBonus()

@@ -3,6 +3,7 @@
 #include "Common/CallBackHandler.h"
 #include "PlatformBridges/ADFMovieRewardDelegate.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/VariantValue.h"
 #include "engine/events/Observers.h"
 #include "engine/scene/Layer.h"
@@ -12,6 +13,16 @@
 
 namespace engine {
 class Scene;
+}
+
+namespace MainMenu {
+class MainMovieBtnItem;
+class MenuButtonItem;
+class MenuHeaderItem;
+} // namespace MainMenu
+
+namespace SubMenu {
+class SubMenuHeaderItem;
 }
 
 namespace common {
@@ -80,6 +91,60 @@ public:
     engine::Node* getUiContainer() const { return _uiContainer; }
     engine::Node* getGameSubContainer() const { return _gameSubContainer; }
     engine::Node* getDialogContainer() const { return _dialogContainer; }
+
+    // ---- Shared widgets ----
+
+    // The home header at (0, -(its height + header space)) in the UI container, its buttons
+    // wired to the screen: help, reservation gift, messenger, stamina item, and stamina at
+    // zero to the video button offer.
+    void createMenuHeader();
+    // The home menu in the UI container at z 5, tag 5, (0, -its height).
+    void createMenuButton();
+    // The home video button in the UI container at (0, 40).
+    void createMainMovieBtn();
+    // The character container (z 0, tag 0 of the screen) and its characters: a full figure
+    // once the character's happy ending was cleared, else a photo card whose counted taps
+    // spend stamina through the header. The container's y is -90 on a window 1136 high or
+    // higher, else -90 - (1136 - height) + the footer space cut to a whole number.
+    void createCharacter();
+    void __createCharacter();
+    // Each character takes the position and rotation of child number (its tag) of `layer`,
+    // counting from 1; one without such a child stays where it is.
+    void setCharacterPos(engine::Node* layer);
+    // A counted tap on a card: the header spends one stamina.
+    void __tapCharaPowerUpdate(engine::Ref* sender);
+    // The message schedule's new message: the card tagged as the sender redraws its meter
+    // and the header plays its messenger effect.
+    void __newCharaLimeMessage(engine::Ref* sender);
+    void onLimeMesse();
+    // Stamina reached zero: the video button slides in for 50 seconds when it is out, a draw
+    // of 0 to 99 is below "video_1" (taken as 0 to 100) and a video is ready.
+    void __viewMovieBtn();
+
+    // The sub header of the view (with a title picture) at (0, -header space) in the UI
+    // container, its back button calling `back`.
+    void createSubMenuHeader(int view, const CallBackHandler& back);
+    void createSubMenuHeader(int view, const std::string& title, const CallBackHandler& back);
+    template <typename T>
+    void createSubMenuHeader(int view, T* target, void (T::*back)(engine::Ref*))
+    {
+        createSubMenuHeader(view, CallBackHandler(target, back));
+    }
+    template <typename T>
+    void createSubMenuHeader(int view, const std::string& title, T* target, void (T::*back)(engine::Ref*))
+    {
+        createSubMenuHeader(view, title, CallBackHandler(target, back));
+    }
+    void changeSubMenuHeader(int view, const std::string& title);
+    void setPointSubMenuHeader();
+    void __setPointSubMenuHeader(engine::Ref* sender);
+
+    // The widgets; null when the screen has none.
+    MainMenu::MenuHeaderItem* getMenuHeader() const { return _menuHeader.get(); }
+    MainMenu::MenuButtonItem* getMenuButton() const { return _menuButton.get(); }
+    MainMenu::MainMovieBtnItem* getMainMovieBtn() const { return _mainMovieBtn.get(); }
+    engine::Node* getCharacterContainer() const { return _characterContainer.get(); }
+    SubMenu::SubMenuHeaderItem* getSubMenuHeader() const { return _subMenuHeader.get(); }
 
     // ---- Hosting ----
 
@@ -180,7 +245,7 @@ public:
     void __setActiveMenuButton();
 
 protected:
-    GameCommon() = default;
+    GameCommon();
 
     // The scene a switch asks for; null when it cannot be made.
     enum class Transition { Fade, SlideFromLeft, SlideFromRight };
@@ -193,6 +258,13 @@ private:
 
     // The screen notifications, observed from enter to exit.
     engine::Observers _observers{this};
+    // Held as well as owned by the scene graph, so that an operation after a widget was
+    // taken off the screen never reaches a freed node.
+    engine::RefPtr<MainMenu::MenuHeaderItem> _menuHeader;
+    engine::RefPtr<MainMenu::MenuButtonItem> _menuButton;
+    engine::RefPtr<MainMenu::MainMovieBtnItem> _mainMovieBtn;
+    engine::RefPtr<engine::Node> _characterContainer;
+    engine::RefPtr<SubMenu::SubMenuHeaderItem> _subMenuHeader;
     engine::Node* _dialogContainer = nullptr;
     engine::Node* _gameSubContainer = nullptr;
     engine::Node* _uiContainer = nullptr;

@@ -4,14 +4,18 @@
 #include "Common/GameSettings.h"
 #include "Common/LoadingPopup.h"
 #include "Common/PopupBase.h"
+#include "GameItems/MainMovieBtnItem.h"
 #include "PlatformBridges/ADFMovieReward.h"
+#include "PlatformBridges/Plavio.h"
 #include "PlatformBridges/AdSettings.h"
 #include "support/GameTestSupport.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/app/GLView.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
@@ -21,6 +25,7 @@
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -87,6 +92,8 @@ protected:
         engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::TextureCache::getInstance()->removeAllTextures();
         Adfurikun::ADFMovieReward::reset();
+        Plavio::adSetting.clear();
+        engine::Random::setArc4Source(nullptr);
         engine::AudioEngine::install(nullptr);
     }
 
@@ -352,6 +359,110 @@ TEST_F(GameCommonTest, TheScreenMadeLastHearsTheVideos)
     EXPECT_TRUE(engine::Director::getInstance()->isPaused());
     Adfurikun::ADFMovieReward::endVideo(Adfurikun::ADFMovieReward::Outcome::Closed);
     EXPECT_FALSE(engine::Director::getInstance()->isPaused());
+}
+
+struct OfferCase {
+    const char* what;
+    int video1;
+    bool offered;
+};
+
+TEST_F(GameCommonTest, TheHomeVideoButtonFollowsTheVideoFrequencyTakenAsAPercentage)
+{
+    const std::vector<OfferCase> cases = {{"never", 0, false},       {"below the range", -40, false},
+                                          {"always", 100, true},     {"above the range", 250, true},
+                                          {"draw 50 under 60", 60, true}, {"draw 50 at 50", 50, false}};
+    engine::Random::setArc4Source([] { return 50u; });
+    for (const OfferCase& c : cases) {
+        Plavio::adSetting.clear();
+        Plavio::setJsonData(nlohmann::json::parse(R"({"5":[{"ad_network_id":"8","frequency":")" +
+                                                  std::to_string(c.video1) + R"("}]})"));
+        engine::RefPtr<PlainScreen> home(PlainScreen::create());
+        home->createMainMovieBtn();
+        ASSERT_NE(home->getMainMovieBtn(), nullptr);
+        EXPECT_EQ(home->getMainMovieBtn()->getPosition(), engine::Vec2(0, 40));
+        home->__viewMovieBtn();
+        EXPECT_EQ(home->getMainMovieBtn()->getTimeline() == MainMenu::MainMovieTimelineIn, c.offered) << c.what;
+    }
+}
+
+TEST_F(GameCommonTest, TheHomeVideoButtonStaysInFiftySecondsAndASecondZeroChangesNothing)
+{
+    engine::Random::setArc4Source([] { return 0u; });
+    screen->createMainMovieBtn();
+    MainMenu::MainMovieBtnItem* button = screen->getMainMovieBtn();
+    ASSERT_NE(button, nullptr);
+    screen->__viewMovieBtn();
+    ASSERT_EQ(button->getTimeline(), MainMenu::MainMovieTimelineIn);
+    for (int i = 0; i < 30; ++i)
+        frame(1.0f);
+    screen->__viewMovieBtn();
+    for (int i = 0; i < 19; ++i)
+        frame(1.0f);
+    EXPECT_EQ(button->getTimeline(), MainMenu::MainMovieTimelineIn) << "the first timer goes on";
+    frame(1.0f);
+    frame(0.0f);
+    EXPECT_EQ(button->getTimeline(), MainMenu::MainMovieTimelineOut);
+
+    // No video ready: no offer.
+    Adfurikun::ADFMovieReward::setVideoReady(false);
+    screen->__viewMovieBtn();
+    EXPECT_EQ(button->getTimeline(), MainMenu::MainMovieTimelineOut);
+}
+
+TEST_F(GameCommonTest, WidgetOperationsWithoutTheirWidgetDoNothing)
+{
+    screen->__tapCharaPowerUpdate(nullptr);
+    screen->__setStatusPowerMax();
+    screen->onLimeMesse();
+    screen->__viewMovieBtn();
+    screen->changeSubMenuHeader(8, "title_setting.png");
+    screen->setPointSubMenuHeader();
+    screen->setCharacterPos(nullptr);
+    auto sender = taggedNode(1);
+    screen->__newCharaLimeMessage(sender.get());
+    EXPECT_EQ(screen->getMenuHeader(), nullptr);
+    EXPECT_EQ(screen->getCharacterContainer(), nullptr);
+}
+
+struct ContainerCase {
+    float height;
+    float y;
+};
+
+TEST_F(GameCommonTest, TheCharacterContainerKeepsTheRowAboveTheBannerOnShortWindows)
+{
+    for (const ContainerCase& c : {ContainerCase{1136, -90}, ContainerCase{1400, -90}, ContainerCase{1000, -126}}) {
+        engine::Director::getInstance()->setOpenGLView(
+            engine::GLView::createWithRect("test", engine::Rect(0, 0, 640, c.height)));
+        engine::RefPtr<PlainScreen> home(PlainScreen::create());
+        home->createCharacter();
+        ASSERT_NE(home->getCharacterContainer(), nullptr);
+        EXPECT_FLOAT_EQ(home->getCharacterContainer()->getPositionY(), c.y) << c.height;
+        EXPECT_EQ(home->getCharacterContainer()->getChildrenCount(), 8u);
+    }
+}
+
+TEST_F(GameCommonTest, CharactersTakeThePlaceOfTheirNumber)
+{
+    screen->createCharacter();
+    engine::RefPtr<engine::Node> places(engine::Node::create());
+    for (int i = 1; i <= 7; ++i) {
+        engine::Node* place = engine::Node::create();
+        place->setPosition(engine::Vec2(10.0f * i, 20.0f * i));
+        place->setRotation(static_cast<float>(i));
+        places->addChild(place);
+    }
+    screen->setCharacterPos(places.get());
+    engine::Node* container = screen->getCharacterContainer();
+    for (int id = 1; id <= 7; ++id) {
+        engine::Node* character = container->getChildByTag(id);
+        ASSERT_NE(character, nullptr) << id;
+        EXPECT_EQ(character->getPosition(), engine::Vec2(10.0f * id, 20.0f * id)) << id;
+        EXPECT_FLOAT_EQ(character->getRotation(), static_cast<float>(id));
+    }
+    // The eighth has no place and stays where it was made.
+    EXPECT_EQ(container->getChildByTag(8)->getPosition(), engine::Vec2(0, 0));
 }
 
 } // namespace
