@@ -19,6 +19,8 @@ struct WorkerState {
     int running = 0;
 };
 
+thread_local bool onWorker = false;
+
 WorkerState& state()
 {
     static WorkerState* s = new WorkerState; // detached workers may outlive static destruction
@@ -55,7 +57,10 @@ void WorkerThreads::start(std::function<void()> fn)
         finishJob();
     };
     try {
-        std::thread(run).detach();
+        std::thread([run] {
+            onWorker = true;
+            run();
+        }).detach();
     } catch (const std::system_error& e) {
         // No thread to be had: the job still runs, on the caller's thread, rather than being lost.
         log("WorkerThreads: cannot start a thread (%s); running the job here", e.what());
@@ -68,6 +73,11 @@ void WorkerThreads::waitAll()
     auto& s = state();
     std::unique_lock<std::mutex> lock(s.mutex);
     s.idle.wait(lock, [&] { return s.running == 0; });
+}
+
+bool WorkerThreads::isWorkerThread()
+{
+    return onWorker;
 }
 
 int WorkerThreads::running()

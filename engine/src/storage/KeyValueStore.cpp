@@ -2,10 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/WorkerThreads.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <limits>
@@ -34,23 +37,85 @@ struct KeyValueStore::Impl {
     std::thread::id batchOwner;
     int batchDepth = 0;
     bool inTransaction = false;
+    // The Batch could not begin or one of its sets failed: it stores nothing more.
+    bool batchFailed = false;
     bool everOpened = false;
+    std::atomic<int> mainThreadWaitMs{MAIN_THREAD_WAIT_MS};
+    std::atomic<int> workerWaitMs{WORKER_WAIT_MS};
 
     sqlite3* db = nullptr;
     std::string path;
     sqlite3_stmt* selectStmt = nullptr;
     sqlite3_stmt* upsertStmt = nullptr;
 
+    int waitLimitMs() const
+    {
+        return WorkerThreads::isWorkerThread() ? workerWaitMs.load() : mainThreadWaitMs.load();
+    }
+
+    bool mayEnter() const { return batchDepth == 0 || batchOwner == std::this_thread::get_id(); }
+    bool inOwnBatch() const { return batchDepth > 0 && batchOwner == std::this_thread::get_id(); }
+
     // Waits until no other thread's Batch holds the store.
     std::unique_lock<std::mutex> acquire()
     {
         std::unique_lock<std::mutex> lock(mutex);
-        const auto self = std::this_thread::get_id();
-        batchEnded.wait(lock, [&] { return batchDepth == 0 || batchOwner == self; });
+        batchEnded.wait(lock, [&] { return mayEnter(); });
         return lock;
     }
 
-    bool exec(const char* sql)
+    static bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+    // Runs step, an SQLite call that returns its result code, again while the file is locked
+    // by another connection, until the calling thread's wait limit has passed. SQLite itself
+    // never waits (its busy timeout is 0): between tries the store is let go for a short
+    // pause and taken back as acquire() takes it. Without a database after the pause, returns
+    // SQLITE_MISUSE.
+    template <typename Step>
+    int retryWhileBusy(std::unique_lock<std::mutex>& lock, Step step)
+    {
+        int rc = step();
+        if (!isBusy(rc))
+            return rc;
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(waitLimitMs());
+        auto pause = std::chrono::milliseconds(1);
+        while (isBusy(rc)) {
+            const auto now = Clock::now();
+            if (now >= deadline)
+                break;
+            lock.unlock();
+            std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+            pause = std::min(pause * 2, std::chrono::milliseconds(20));
+            lock.lock();
+            batchEnded.wait(lock, [&] { return mayEnter(); });
+            if (!db)
+                return SQLITE_MISUSE;
+            rc = step();
+        }
+        return rc;
+    }
+
+    // One statement without result rows, retried while the file is locked.
+    bool exec(std::unique_lock<std::mutex>& lock, const char* sql)
+    {
+        char* error = nullptr;
+        const int rc = retryWhileBusy(lock, [&] {
+            sqlite3_free(error);
+            error = nullptr;
+            return db ? sqlite3_exec(db, sql, nullptr, nullptr, &error) : SQLITE_MISUSE;
+        });
+        if (rc != SQLITE_OK) {
+            log("KeyValueStore: %s failed in %s: %s", sql, path.c_str(),
+                error ? error : db ? sqlite3_errmsg(db) : "not open");
+            sqlite3_free(error);
+            return false;
+        }
+        return true;
+    }
+
+    // One statement while the store stays locked (open and close); SQLite waits itself here.
+    bool execHeld(const char* sql)
     {
         char* error = nullptr;
         if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
@@ -72,12 +137,13 @@ struct KeyValueStore::Impl {
             closeLocked();
             return false;
         }
-        sqlite3_busy_timeout(db, 5000);
+        // Opening is rare (launch, tests): SQLite may wait up to the thread's limit here.
+        sqlite3_busy_timeout(db, waitLimitMs());
         // WAL with synchronous=NORMAL: a commit has been written to the log file when it returns,
         // so it survives a crash or kill of the process (the kernel keeps the written pages);
         // only a power cut or OS crash may drop the last commits, and never corrupts the file.
         // FULL would add an fsync per set, which the first start's hundreds of sets cannot afford.
-        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") || !exec(SCHEMA)) {
+        if (!execHeld("PRAGMA journal_mode=WAL") || !execHeld("PRAGMA synchronous=NORMAL") || !execHeld(SCHEMA)) {
             closeLocked();
             return false;
         }
@@ -92,15 +158,18 @@ struct KeyValueStore::Impl {
             return false;
         }
         // Reopened inside a Batch: the rest of the Batch goes into the new file as one transaction.
-        if (batchDepth > 0)
-            inTransaction = exec("BEGIN IMMEDIATE");
+        if (batchDepth > 0 && !batchFailed) {
+            inTransaction = execHeld("BEGIN IMMEDIATE");
+            batchFailed = !inTransaction;
+        }
+        sqlite3_busy_timeout(db, 0);
         return true;
     }
 
     void closeLocked()
     {
         if (inTransaction && db)
-            exec("COMMIT");
+            execHeld(batchFailed ? "ROLLBACK" : "COMMIT");
         inTransaction = false;
         sqlite3_finalize(selectStmt);
         sqlite3_finalize(upsertStmt);
@@ -120,38 +189,69 @@ struct KeyValueStore::Impl {
         return false;
     }
 
+    // Ends a failed Batch's transaction at once, so that nothing of it is stored and its thread
+    // reads what is stored.
+    void failBatch(std::unique_lock<std::mutex>& lock)
+    {
+        batchFailed = true;
+        if (inTransaction && db && !sqlite3_get_autocommit(db))
+            exec(lock, "ROLLBACK");
+        inTransaction = false;
+    }
+
     // Leaves selectStmt on the key's row and returns its kind, or -1 when the key is absent.
-    int find(const std::string& key)
+    int find(std::unique_lock<std::mutex>& lock, const std::string& key)
     {
         if (!ready())
             return -1;
-        sqlite3_reset(selectStmt);
-        sqlite3_bind_blob(selectStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        const int rc = sqlite3_step(selectStmt);
+        const int rc = retryWhileBusy(lock, [&] {
+            sqlite3_reset(selectStmt);
+            sqlite3_bind_blob(selectStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            return sqlite3_step(selectStmt);
+        });
         if (rc == SQLITE_ROW)
             return sqlite3_column_int(selectStmt, 0);
         if (rc != SQLITE_DONE)
-            log("KeyValueStore: cannot read a key in %s: %s", path.c_str(), sqlite3_errmsg(db));
-        sqlite3_reset(selectStmt);
+            log("KeyValueStore: cannot read \"%s\" in %s: %s", key.c_str(), path.c_str(),
+                db ? sqlite3_errmsg(db) : "not open");
+        if (selectStmt)
+            sqlite3_reset(selectStmt);
         return -1;
     }
 
     template <typename Bind>
-    void store(const std::string& key, Kind kind, Bind bindValue)
+    bool store(std::unique_lock<std::mutex>& lock, const std::string& key, Kind kind, Bind bindValue)
     {
-        if (!ready()) {
-            log("KeyValueStore: not open; the set of a key is lost");
-            return;
+        if (inOwnBatch() && batchFailed) {
+            log("KeyValueStore: the set of \"%s\" is lost: its Batch failed", key.c_str());
+            return false;
         }
-        sqlite3_reset(upsertStmt);
-        sqlite3_bind_blob(upsertStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(upsertStmt, 2, static_cast<int>(kind));
-        bindValue(upsertStmt, 3);
+        if (!ready()) {
+            log("KeyValueStore: not open; the set of \"%s\" is lost", key.c_str());
+            if (inOwnBatch())
+                batchFailed = true;
+            return false;
+        }
         // Outside a Batch this one statement is its own transaction, committed when it returns.
-        if (sqlite3_step(upsertStmt) != SQLITE_DONE)
-            log("KeyValueStore: cannot write a key in %s: %s", path.c_str(), sqlite3_errmsg(db));
-        sqlite3_reset(upsertStmt);
-        sqlite3_clear_bindings(upsertStmt);
+        const int rc = retryWhileBusy(lock, [&] {
+            sqlite3_reset(upsertStmt);
+            sqlite3_bind_blob(upsertStmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            sqlite3_bind_int(upsertStmt, 2, static_cast<int>(kind));
+            bindValue(upsertStmt, 3);
+            return sqlite3_step(upsertStmt);
+        });
+        if (rc != SQLITE_DONE)
+            log("KeyValueStore: cannot write \"%s\" in %s: %s", key.c_str(), path.c_str(),
+                db ? sqlite3_errmsg(db) : "not open");
+        if (upsertStmt) {
+            sqlite3_reset(upsertStmt);
+            sqlite3_clear_bindings(upsertStmt);
+        }
+        if (rc == SQLITE_DONE)
+            return true;
+        if (inOwnBatch())
+            failBatch(lock);
+        return false;
     }
 };
 
@@ -196,7 +296,7 @@ std::string KeyValueStore::path() const
 bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue)
 {
     auto lock = _impl->acquire();
-    if (_impl->find(key) < 0)
+    if (_impl->find(lock, key) < 0)
         return defaultValue;
     const bool value = sqlite3_column_int64(_impl->selectStmt, 1) != 0;
     sqlite3_reset(_impl->selectStmt);
@@ -206,7 +306,7 @@ bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue)
 int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue)
 {
     auto lock = _impl->acquire();
-    if (_impl->find(key) < 0)
+    if (_impl->find(lock, key) < 0)
         return defaultValue;
     const sqlite3_int64 value = sqlite3_column_int64(_impl->selectStmt, 1);
     sqlite3_reset(_impl->selectStmt);
@@ -241,7 +341,7 @@ std::vector<std::pair<std::string, std::string>> KeyValueStore::entries()
 float KeyValueStore::getFloatForKey(const std::string& key, float defaultValue)
 {
     auto lock = _impl->acquire();
-    if (_impl->find(key) < 0)
+    if (_impl->find(lock, key) < 0)
         return defaultValue;
     const double value = sqlite3_column_double(_impl->selectStmt, 1);
     sqlite3_reset(_impl->selectStmt);
@@ -251,7 +351,7 @@ float KeyValueStore::getFloatForKey(const std::string& key, float defaultValue)
 std::string KeyValueStore::getStringForKey(const std::string& key, const std::string& defaultValue)
 {
     auto lock = _impl->acquire();
-    const int kind = _impl->find(key);
+    const int kind = _impl->find(lock, key);
     if (kind < 0)
         return defaultValue;
     std::string value;
@@ -272,36 +372,47 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
 bool KeyValueStore::hasKey(const std::string& key)
 {
     auto lock = _impl->acquire();
-    const bool found = _impl->find(key) >= 0;
+    const bool found = _impl->find(lock, key) >= 0;
     sqlite3_reset(_impl->selectStmt);
     return found;
 }
 
-void KeyValueStore::setBoolForKey(const std::string& key, bool value)
+bool KeyValueStore::setBoolForKey(const std::string& key, bool value)
 {
     auto lock = _impl->acquire();
-    _impl->store(key, Kind::BOOLEAN, [&](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value ? 1 : 0); });
+    return _impl->store(lock, key, Kind::BOOLEAN, [&](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value ? 1 : 0); });
 }
 
-void KeyValueStore::setIntegerForKey(const std::string& key, int value)
+bool KeyValueStore::setIntegerForKey(const std::string& key, int value)
 {
     auto lock = _impl->acquire();
-    _impl->store(key, Kind::INTEGER, [&](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
+    return _impl->store(lock, key, Kind::INTEGER, [&](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
 }
 
-void KeyValueStore::setFloatForKey(const std::string& key, float value)
+bool KeyValueStore::setFloatForKey(const std::string& key, float value)
 {
     auto lock = _impl->acquire();
-    _impl->store(key, Kind::FLOAT,
+    return _impl->store(lock, key, Kind::FLOAT,
                  [&](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, static_cast<double>(value)); });
 }
 
-void KeyValueStore::setStringForKey(const std::string& key, const std::string& value)
+bool KeyValueStore::setStringForKey(const std::string& key, const std::string& value)
 {
     auto lock = _impl->acquire();
-    _impl->store(key, Kind::STRING, [&](sqlite3_stmt* s, int i) {
+    return _impl->store(lock, key, Kind::STRING, [&](sqlite3_stmt* s, int i) {
         sqlite3_bind_blob(s, i, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     });
+}
+
+int KeyValueStore::waitLimitMs() const
+{
+    return _impl->waitLimitMs();
+}
+
+void KeyValueStore::setWaitLimits(int mainThreadMs, int workerMs)
+{
+    _impl->mainThreadWaitMs = std::max(mainThreadMs, 0);
+    _impl->workerWaitMs = std::max(workerMs, 0);
 }
 
 KeyValueStore::Batch::Batch() : Batch(KeyValueStore::getInstance()) {}
@@ -310,26 +421,58 @@ KeyValueStore::Batch::Batch(KeyValueStore& store) : _store(&store)
 {
     Impl& impl = *_store->_impl;
     auto lock = impl.acquire();
-    if (impl.batchDepth++ > 0)
+    if (impl.inOwnBatch()) {
+        ++impl.batchDepth;
         return;
-    impl.batchOwner = std::this_thread::get_id();
+    }
     // Opening the default store here begins the transaction already.
-    if (impl.ready() && !impl.inTransaction)
-        impl.inTransaction = impl.exec("BEGIN IMMEDIATE");
+    bool begun = false;
+    if (impl.ready()) {
+        begun = impl.inTransaction || impl.exec(lock, "BEGIN IMMEDIATE");
+        // While the begin waited, another thread's Batch may have come and gone; none holds
+        // the store now (exec took it back as acquire does).
+    } else {
+        log("KeyValueStore: not open; the Batch stores nothing");
+    }
+    impl.batchOwner = std::this_thread::get_id();
+    impl.batchDepth = 1;
+    impl.inTransaction = begun;
+    impl.batchFailed = !begun;
 }
 
 KeyValueStore::Batch::~Batch()
 {
+    commit();
+}
+
+bool KeyValueStore::Batch::commit()
+{
+    if (_ended)
+        return _stored;
+    _ended = true;
     Impl& impl = *_store->_impl;
     std::unique_lock<std::mutex> lock(impl.mutex);
-    if (--impl.batchDepth > 0)
-        return;
-    if (impl.inTransaction && impl.db && !impl.exec("COMMIT") && !sqlite3_get_autocommit(impl.db))
-        impl.exec("ROLLBACK");
+    if (impl.batchDepth > 1) {
+        --impl.batchDepth;
+        _stored = !impl.batchFailed;
+        return _stored;
+    }
+    // Still the owner while committing, so no other thread's call lands in this transaction.
+    if (!impl.batchFailed && impl.inTransaction && impl.db && !impl.exec(lock, "COMMIT")) {
+        if (impl.db && !sqlite3_get_autocommit(impl.db))
+            impl.exec(lock, "ROLLBACK");
+        impl.batchFailed = true;
+    }
+    if (impl.batchFailed && impl.inTransaction && impl.db && !sqlite3_get_autocommit(impl.db))
+        impl.exec(lock, "ROLLBACK");
+    _stored = !impl.batchFailed;
     impl.inTransaction = false;
+    impl.batchFailed = false;
+    impl.batchDepth = 0;
     impl.batchOwner = std::thread::id();
     lock.unlock();
     impl.batchEnded.notify_all();
+    return _stored;
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/WorkerThreads.h"
+#include "support/engine/StoreFileLock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +27,7 @@
 
 using engine::KeyValueStore;
 using engine::LogCapture;
+using enginetest::StoreFileLock;
 
 namespace {
 
@@ -375,6 +379,156 @@ TEST_F(KeyValueStoreTest, EveryReportedSetSurvivesAKillMidBurst)
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
     sqlite3_finalize(check);
     sqlite3_close(db);
+}
+
+TEST_F(KeyValueStoreTest, TheMainThreadWaitsAQuarterSecondForALockedFileAndWorkersFiveSeconds)
+{
+    EXPECT_EQ(KeyValueStore::MAIN_THREAD_WAIT_MS, 250);
+    EXPECT_EQ(KeyValueStore::WORKER_WAIT_MS, 5000);
+    const auto onWorker = [&] {
+        std::promise<int> limit;
+        engine::WorkerThreads::start([&] { limit.set_value(_store.waitLimitMs()); });
+        return limit.get_future().get();
+    };
+    EXPECT_EQ(_store.waitLimitMs(), KeyValueStore::MAIN_THREAD_WAIT_MS);
+    EXPECT_EQ(onWorker(), KeyValueStore::WORKER_WAIT_MS);
+    int fromOtherThread = -1;
+    std::thread([&] { fromOtherThread = _store.waitLimitMs(); }).join();
+    EXPECT_EQ(fromOtherThread, KeyValueStore::MAIN_THREAD_WAIT_MS) << "a thread that is no engine worker";
+
+    _store.setWaitLimits(-3, 40);
+    EXPECT_EQ(_store.waitLimitMs(), 0);
+    EXPECT_EQ(onWorker(), 40);
+}
+
+// Another connection holds the file's write lock: every kind of set fails with one log line and
+// stores nothing; reads go on; once the lock is gone, sets work again.
+TEST_F(KeyValueStoreTest, ASetWhileAnotherConnectionHoldsTheFileFailsAndStoresNothing)
+{
+    _store.setIntegerForKey("simUserPointCount", 30);
+    LogCapture capture;
+    {
+        StoreFileLock lock(_store);
+        ASSERT_TRUE(lock.held());
+        EXPECT_FALSE(_store.setIntegerForKey("simUserPointCount", 5));
+        EXPECT_FALSE(_store.setBoolForKey("b", true));
+        EXPECT_FALSE(_store.setFloatForKey("f", 1.5f));
+        EXPECT_FALSE(_store.setStringForKey("s", "x"));
+        EXPECT_EQ(capture.count("cannot write"), 4u);
+        EXPECT_EQ(capture.lines().size(), 4u) << "one line per failed set";
+        EXPECT_EQ(_store.getIntegerForKey("simUserPointCount"), 30) << "reads go on";
+        lock.release();
+        EXPECT_TRUE(_store.setStringForKey("s", "y"));
+    }
+    EXPECT_EQ(_store.getIntegerForKey("simUserPointCount"), 30);
+    EXPECT_FALSE(_store.hasKey("b"));
+    EXPECT_FALSE(_store.hasKey("f"));
+    EXPECT_EQ(_store.getStringForKey("s"), "y");
+}
+
+TEST_F(KeyValueStoreTest, ABatchThatCannotBeginFailsEverySetAndWritesNothing)
+{
+    _store.setIntegerForKey("kept", 1);
+    StoreFileLock lock(_store);
+    LogCapture capture;
+    bool committed = true;
+    {
+        KeyValueStore::Batch batch(_store);
+        EXPECT_TRUE(capture.contains("BEGIN IMMEDIATE failed"));
+        lock.release(); // too late: the Batch has failed already
+        EXPECT_FALSE(_store.setIntegerForKey("a", 1));
+        {
+            KeyValueStore::Batch inner(_store);
+            EXPECT_FALSE(_store.setIntegerForKey("b", 2));
+            EXPECT_FALSE(inner.commit());
+        }
+        EXPECT_FALSE(_store.setIntegerForKey("kept", 9));
+        EXPECT_EQ(_store.getIntegerForKey("kept"), 1);
+        committed = batch.commit();
+        EXPECT_FALSE(batch.commit()) << "a second commit gives the same answer";
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_FALSE(_store.hasKey("a"));
+    EXPECT_FALSE(_store.hasKey("b"));
+    EXPECT_EQ(_store.getIntegerForKey("kept"), 1);
+
+    // The next Batch starts afresh.
+    KeyValueStore::Batch next(_store);
+    EXPECT_TRUE(_store.setIntegerForKey("a", 3));
+    EXPECT_TRUE(next.commit());
+    EXPECT_EQ(_store.getIntegerForKey("a"), 3);
+}
+
+// A trigger put into the file by another connection refuses one key: the set of it fails inside
+// a Batch, which rolls back what it had set and refuses the rest.
+TEST_F(KeyValueStoreTest, AFailedSetInsideABatchRollsTheWholeBatchBack)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = CAST('refused' AS BLOB)"
+                           " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    _store.setIntegerForKey("before", 1);
+    EXPECT_FALSE(_store.setIntegerForKey("refused", 1)) << "the trigger works outside a Batch too";
+    {
+        KeyValueStore::Batch batch(_store);
+        EXPECT_TRUE(_store.setIntegerForKey("first", 1));
+        EXPECT_TRUE(_store.setIntegerForKey("before", 2));
+        LogCapture capture;
+        EXPECT_FALSE(_store.setIntegerForKey("refused", 1));
+        EXPECT_FALSE(_store.hasKey("first")) << "rolled back at once";
+        EXPECT_EQ(_store.getIntegerForKey("before"), 1);
+        EXPECT_FALSE(_store.setIntegerForKey("after", 1));
+        EXPECT_EQ(capture.lines().size(), 2u);
+        EXPECT_FALSE(batch.commit());
+    }
+    EXPECT_FALSE(_store.hasKey("first"));
+    EXPECT_FALSE(_store.hasKey("after"));
+    EXPECT_EQ(_store.getIntegerForKey("before"), 1);
+    EXPECT_TRUE(_store.setIntegerForKey("after", 1));
+}
+
+TEST_F(KeyValueStoreTest, ABatchThatCommitsReportsItsSetsStored)
+{
+    KeyValueStore::Batch batch(_store);
+    {
+        KeyValueStore::Batch inner(_store);
+        EXPECT_TRUE(_store.setIntegerForKey("a", 1));
+        EXPECT_TRUE(inner.commit()) << "nothing failed so far";
+    }
+    EXPECT_TRUE(batch.commit());
+    KeyValueStore other;
+    ASSERT_TRUE(other.open(file()));
+    EXPECT_EQ(other.getIntegerForKey("a"), 1) << "committed by commit(), before the Batch went";
+}
+
+// A worker waiting for the locked file lets the store go between its tries, so the main
+// thread's calls are not held up behind it; the worker's set lands once the file is free.
+TEST_F(KeyValueStoreTest, AWorkerWaitingForALockedFileDoesNotHoldUpOtherThreads)
+{
+    _store.setIntegerForKey("simNowStamina", 4);
+    StoreFileLock lock(_store);
+    _store.setWaitLimits(0, 60000);
+    std::atomic<bool> workerStarted{false};
+    std::atomic<int> workerResult{-1};
+    engine::WorkerThreads::start([&] {
+        workerStarted = true;
+        workerResult = _store.setIntegerForKey("simChara01QuestionPushReadTime", 77) ? 1 : 0;
+    });
+    while (!workerStarted)
+        std::this_thread::yield();
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(_store.getIntegerForKey("simNowStamina"), 4);
+    EXPECT_FALSE(_store.setIntegerForKey("simNowStamina", 5)) << "the main thread does not wait";
+    EXPECT_EQ(workerResult.load(), -1) << "the worker is still waiting while the main thread went on";
+    lock.release();
+    engine::WorkerThreads::waitAll();
+    EXPECT_EQ(workerResult.load(), 1);
+    EXPECT_EQ(_store.getIntegerForKey("simChara01QuestionPushReadTime"), 77);
 }
 
 TEST_F(KeyValueStoreTest, EntriesListEveryKeySortedWithItsValueAsText)

@@ -15,6 +15,9 @@ public:
     // Blocks until no job runs. Tests; any thread but a worker's own.
     static void waitAll();
     static int running();
+    // True on a thread that start made (while its job runs), false on any other thread,
+    // the caller's thread included when a job ran there for want of a thread.
+    static bool isWorkerThread();
 };
 
 } // namespace engine

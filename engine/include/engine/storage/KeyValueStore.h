@@ -17,7 +17,16 @@ namespace engine {
 // survives a crash or kill of the process, though not a power cut; inside a Batch the sets are
 // committed together when it ends.
 // Thread-safe: a Batch holds the store for its thread; calls from other threads wait.
-// Failures (disk full, unreadable file) are logged; gets then return the default.
+// Failures (disk full, unreadable file, the file locked by another connection) are logged:
+// a set then returns false and has stored nothing, a get returns the default.
+//
+// Waiting for another connection: while another connection (another process, or a second
+// store on the same file) holds the file's write lock, a call tries again until its thread's
+// wait limit has passed, then fails. The limit is MAIN_THREAD_WAIT_MS on the main thread and
+// on every thread that is no engine worker, so a held file costs a frame loop at most a
+// quarter second; it is WORKER_WAIT_MS on WorkerThreads jobs, whose writes are the message
+// schedule and the new game (a lost one breaks progress) and which hold up no frame. Between
+// tries the store is let go, so a waiting worker does not hold up the main thread's calls.
 class KeyValueStore {
 public:
     static KeyValueStore& getInstance();
@@ -39,27 +48,51 @@ public:
     // Every stored key with its value as text, sorted by key (dumps and tools).
     std::vector<std::pair<std::string, std::string>> entries();
 
-    void setBoolForKey(const std::string& key, bool value);
-    void setIntegerForKey(const std::string& key, int value);
-    void setFloatForKey(const std::string& key, float value);
-    void setStringForKey(const std::string& key, const std::string& value);
+    // True when the value is stored (inside a Batch: will be stored if the Batch commits).
+    // False, with one log line, when it is not: the store is not open, the write failed, or
+    // the set belongs to a Batch that failed.
+    bool setBoolForKey(const std::string& key, bool value);
+    bool setIntegerForKey(const std::string& key, int value);
+    bool setFloatForKey(const std::string& key, float value);
+    bool setStringForKey(const std::string& key, const std::string& value);
     // Sets are already durable; kept for callers written against a flushing store.
     void flush() {}
 
+    static constexpr int MAIN_THREAD_WAIT_MS = 250;
+    static constexpr int WORKER_WAIT_MS = 5000;
+    // The calling thread's wait limit, in milliseconds.
+    int waitLimitMs() const;
+    // Sets both limits in milliseconds (tests, tools); a negative limit counts as 0.
+    void setWaitLimits(int mainThreadMs, int workerMs);
+
     // Groups the sets of one thread into one transaction, committed when the last nested
-    // Batch of that thread ends. While it lives, calls from other threads wait, so it must not
-    // wait for another thread that uses the store. Ends on the thread that made it.
+    // Batch of that thread ends: all of them are stored, or none. While it lives, calls from
+    // other threads wait, so it must not wait for another thread that uses the store. Ends on
+    // the thread that made it.
+    // A Batch fails when its transaction cannot begin (the store is not open, or the file
+    // stays locked past the wait limit) or when one of its sets fails: what it had set is
+    // rolled back, and every later set of it returns false and stores nothing.
     class Batch {
     public:
         // A Batch of getInstance().
         Batch();
         explicit Batch(KeyValueStore& store);
+        // Ends the Batch as commit() does, unless commit() has ended it.
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
+        // Ends this Batch now; the outermost Batch of the thread commits. True when its sets
+        // are stored; false when the Batch failed or its commit failed, and then none of its
+        // sets is stored (a failed commit is rolled back). A nested Batch returns whether the
+        // outer Batch has not failed so far; the outer Batch's commit decides. A second call
+        // returns the first call's answer.
+        bool commit();
+
     private:
         KeyValueStore* _store;
+        bool _ended = false;
+        bool _stored = false;
     };
 
     // A store of its own (tests, tools); the game uses getInstance().
