@@ -28,8 +28,8 @@ constexpr int kMaxDepth = 16;
 constexpr int kMaxJsonDepth = 256;
 constexpr int kFormatVersion = 1;
 
-const char* const kStructuralKeys[] = {"class", "customClass", "member", "memberTarget", "children", "animations",
-                                       "comment"};
+const char* const kStructuralKeys[] = {"class",      "customClass", "member",    "memberTarget", "id",
+                                       "children",   "animations",  "visibleIn", "comment"};
 
 bool isStructural(const std::string& key)
 {
@@ -91,6 +91,8 @@ struct LayoutReader::Impl {
         Size parentSize;
         Node* root = nullptr;
         AnimationManager* manager = nullptr;
+        // "defaults": per class, the properties every entry of that class starts with.
+        Json defaults;
     };
     struct Member {
         Ref* node;
@@ -214,7 +216,9 @@ private:
                          std::initializer_list<const char*> skip);
     bool readTimelines(const Json& doc, AnimationManager* manager);
     void readAnimations(const Json& animations, Node* node, const Json& entry);
+    void readVisibleIn(const Json& visibleIn, Node* node, const Json& entry);
     bool recordMember(const Json& entry, Ref* node);
+    Json withDefaults(const Json& entry, const std::string& className) const;
 
     LayoutReader* _reader;
     LayoutReader::Impl& _im;
@@ -266,7 +270,18 @@ Node* LayoutReader::Impl::Builder::readDocument(const std::string& text, const s
     }
 
     auto* manager = AnimationManager::create();
-    _im.stack.push_back({file, parentSize, nullptr, manager});
+    _im.stack.push_back({file, parentSize, nullptr, manager, Json::object()});
+    if (doc.contains("defaults")) {
+        const Json& defaults = doc["defaults"];
+        bool ok = defaults.is_object();
+        if (ok)
+            for (const auto& [kind, properties] : defaults.items())
+                ok = ok && properties.is_object();
+        if (ok)
+            _im.stack.back().defaults = defaults;
+        else
+            engine::log("LayoutReader: %s: \"defaults\" is not an object of property objects per class", file.c_str());
+    }
     if (!readTimelines(doc, manager)) {
         _im.stack.pop_back();
         return nullptr;
@@ -358,9 +373,9 @@ bool LayoutReader::Impl::Builder::readTimelines(const Json& doc, AnimationManage
 
 bool LayoutReader::Impl::Builder::recordMember(const Json& entry, Ref* node)
 {
-    if (!entry.contains("member"))
+    if (!entry.contains("member") && !entry.contains("id"))
         return true;
-    std::string name = stringOr(entry, "member");
+    std::string name = stringOr(entry, entry.contains("member") ? "member" : "id");
     if (name.empty()) {
         engine::log("LayoutReader: %s: \"member\" is not a name", _im.file().c_str());
         return true;
@@ -393,6 +408,56 @@ bool LayoutReader::Impl::Builder::applyProperties(const Json& entry, Node* node,
                         value.dump().c_str(), node->describe().c_str());
     }
     return true;
+}
+
+Json LayoutReader::Impl::Builder::withDefaults(const Json& entry, const std::string& className) const
+{
+    const Json& defaults = _im.stack.back().defaults;
+    auto kind = defaults.find(className);
+    if (kind == defaults.end())
+        return entry;
+    Json merged = Json::object();
+    for (const auto& [key, value] : kind->items())
+        if (!entry.contains(key))
+            merged[key] = value;
+    for (const auto& [key, value] : entry.items())
+        merged[key] = value;
+    return merged;
+}
+
+void LayoutReader::Impl::Builder::readVisibleIn(const Json& visibleIn, Node* node, const Json& entry)
+{
+    const std::string& file = _im.file();
+    AnimationManager* manager = _im.stack.back().manager;
+    std::vector<std::string> shownIn;
+    if (visibleIn.is_string())
+        shownIn.push_back(visibleIn.get<std::string>());
+    else if (visibleIn.is_array())
+        for (const auto& t : visibleIn)
+            shownIn.push_back(t.is_string() ? t.get<std::string>() : std::string());
+    else
+        shownIn.push_back(std::string());
+    for (const std::string& name : shownIn) {
+        if (!manager->hasSequenceNamed(name)) {
+            engine::log("LayoutReader: %s: %s is visible in unknown timeline %s", file.c_str(), node->describe().c_str(),
+                        name.empty() ? "(not a name)" : ("\"" + name + "\"").c_str());
+            return;
+        }
+    }
+    const Json* animations = entry.contains("animations") && entry["animations"].is_object() ? &entry["animations"] : nullptr;
+    for (const std::string& timeline : manager->getSequenceNames()) {
+        if (animations && animations->contains(timeline) && (*animations)[timeline].is_object() &&
+            (*animations)[timeline].contains("visible")) {
+            engine::log("LayoutReader: %s: %s has \"visibleIn\" and visible keyframes in \"%s\"; the keyframes hold",
+                        file.c_str(), node->describe().c_str(), timeline.c_str());
+            continue;
+        }
+        const bool shown = std::find(shownIn.begin(), shownIn.end(), timeline) != shownIn.end();
+        AnimationManager::Keyframe kf;
+        kf.time = 0;
+        kf.value = VariantValue(shown);
+        manager->addKeyframes(node, timeline, AnimationManager::Property::Visible, {kf});
+    }
 }
 
 void LayoutReader::Impl::Builder::readAnimations(const Json& animations, Node* node, const Json& entry)
@@ -468,6 +533,10 @@ Node* LayoutReader::Impl::Builder::buildFileEntry(const Json& entry, Node* paren
     }
     if (entry.contains("animations"))
         readAnimations(entry["animations"], root, entry);
+    if (entry.contains("visibleIn"))
+        readVisibleIn(entry["visibleIn"], root, entry);
+    if (entry.contains("id") && !entry.contains("name"))
+        root->setName(stringOr(entry, "id"));
     recordMember(entry, root);
     return root;
 }
@@ -510,7 +579,14 @@ Node* LayoutReader::Impl::Builder::buildEntry(const Json& entry, Node* parent)
         doc.manager->setRootNode(node);
     }
     _im.loaderOf[node] = loader;
-    if (!applyProperties(entry, node, parent, loader, {}))
+    if (entry.contains("id")) {
+        const std::string id = stringOr(entry, "id");
+        if (id.empty())
+            engine::log("LayoutReader: %s: \"id\" is not a name", file.c_str());
+        else if (!entry.contains("name"))
+            node->setName(id);
+    }
+    if (!applyProperties(withDefaults(entry, className), node, parent, loader, {}))
         return nullptr;
     if (entry.contains("children")) {
         const Json& children = entry["children"];
@@ -532,6 +608,8 @@ Node* LayoutReader::Impl::Builder::buildEntry(const Json& entry, Node* parent)
     loader->onChildrenLoaded(node, _reader);
     if (entry.contains("animations"))
         readAnimations(entry["animations"], node, entry);
+    if (entry.contains("visibleIn"))
+        readVisibleIn(entry["visibleIn"], node, entry);
     recordMember(entry, node);
     _im.loaded.emplace_back(node, loader);
     return node;

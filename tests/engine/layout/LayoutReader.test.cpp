@@ -288,3 +288,77 @@ TEST_F(LayoutTest, EveryKindTakesItsOwnProperties)
     EXPECT_FLOAT_EQ(clip->getAlphaThreshold(), 0.5f);
     EXPECT_NE(clip->getChildByName("clipped"), nullptr);
 }
+
+TEST_F(LayoutTest, ShorthandsForIdsVisibilityPerTimelineAndDocumentDefaults)
+{
+    auto* reader = engine::LayoutReader::create(library());
+    engine::Node* root = reader->readNodeGraphFromString(
+        R"({"timelines": [{"name": "Comment"}, {"name": "Selection"}, {"name": "Both"}],
+            "defaults": {"LabelBMFont": {"bmFont": "../render/testfont.fnt", "color": [10, 20, 30], "scale": 0.5}},
+            "root": {"class": "Layer", "customClass": "testRoot", "children": [
+              {"class": "LabelBMFont", "id": "title", "text": "AB"},
+              {"class": "LabelBMFont", "name": "plain", "color": [1, 2, 3], "text": "A"},
+              {"class": "Node", "name": "close", "visibleIn": ["Comment", "Both"]},
+              {"class": "Node", "name": "yes", "visibleIn": "Selection",
+               "animations": {"Both": {"visible": [{"time": 0, "value": true}]}}},
+              {"class": "Sprite", "id": "frame", "name": "frameNode", "spriteFrame": "layout_a.png"}
+            ]}})",
+        "inline", nullptr, engine::Size(640, 1136));
+    ASSERT_NE(root, nullptr);
+    auto* testRoot = dynamic_cast<TestRoot*>(root);
+    ASSERT_NE(testRoot, nullptr);
+
+    // "id" names the node and binds it as the member of that name; a "name" of its own wins.
+    auto* title = root->getChildByName<engine::Label*>("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(testRoot->title.get(), title);
+    ASSERT_NE(root->getChildByName("frameNode"), nullptr);
+    EXPECT_EQ(testRoot->frame.get(), root->getChildByName("frameNode"));
+
+    // Defaults of the class come first; the entry's own properties win.
+    EXPECT_EQ(title->getBMFontFilePath(), "../render/testfont.fnt");
+    EXPECT_EQ(title->getColor(), engine::Color3B(10, 20, 30));
+    EXPECT_FLOAT_EQ(title->getScale(), 0.5f);
+    EXPECT_TRUE(title->missingCharacters().empty());
+    auto* plain = root->getChildByName<engine::Label*>("plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getColor(), engine::Color3B(1, 2, 3));
+    EXPECT_EQ(plain->getBMFontFilePath(), "../render/testfont.fnt");
+
+    // Visible in the timelines named, hidden in the others; keyframes of its own hold.
+    engine::AnimationManager* manager = reader->getAnimationManager();
+    ASSERT_NE(manager, nullptr);
+    engine::Node* close = root->getChildByName("close");
+    engine::Node* yes = root->getChildByName("yes");
+    struct Case {
+        const char* timeline;
+        bool close, yes;
+    };
+    for (const Case& c : {Case{"Comment", true, false}, Case{"Selection", false, true}, Case{"Both", true, true}}) {
+        manager->runAnimationsForSequenceNamed(c.timeline);
+        EXPECT_EQ(close->isVisible(), c.close) << c.timeline;
+        EXPECT_EQ(yes->isVisible(), c.yes) << c.timeline;
+    }
+    EXPECT_TRUE(_log.contains("has \"visibleIn\" and visible keyframes in \"Both\""));
+}
+
+TEST_F(LayoutTest, BadShorthandsAreLoggedAndTheReadGoesOn)
+{
+    struct Case {
+        const char* text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {R"({"timelines": [{"name": "A"}], "root": {"class": "Node", "children": [{"class": "Node", "visibleIn": ["B"]}]}})",
+         "is visible in unknown timeline \"B\""},
+        {R"({"root": {"class": "Node", "children": [{"class": "Node", "visibleIn": 3}]}})",
+         "is visible in unknown timeline (not a name)"},
+        {R"({"defaults": {"Label": 3}, "root": {"class": "Node"}})", "\"defaults\" is not an object"},
+        {R"({"root": {"class": "Node", "children": [{"class": "Node", "id": 5}]}})", "\"id\" is not a name"},
+    };
+    for (const Case& c : cases) {
+        auto* reader = engine::LayoutReader::create(library());
+        EXPECT_NE(reader->readNodeGraphFromString(c.text, "inline", nullptr, engine::Size(640, 1136)), nullptr) << c.text;
+        EXPECT_TRUE(_log.contains(c.line)) << c.line;
+    }
+}
