@@ -1,0 +1,51 @@
+#include "Common/LayoutFiles.h"
+
+#include "Common/DialogBase.h"
+#include "Common/DialogBaseLoader.h"
+#include "GameItems/CharacterItems.h"
+#include "GameItems/CharacterItemsLoader.h"
+#include "GameItems/CharacterPhotoItems.h"
+#include "GameItems/CharacterPhotoItemsLoader.h"
+#include "GameItems/MainMovieBtnItem.h"
+#include "GameItems/MainMovieBtnItemLoader.h"
+#include "GameItems/MenuButtonItem.h"
+#include "GameItems/MenuButtonItemLoader.h"
+#include "GameItems/MenuHeaderItem.h"
+#include "GameItems/MenuHeaderItemLoader.h"
+#include "GameItems/SubMenuHeaderItem.h"
+#include "GameItems/SubMenuHeaderItemLoader.h"
+#include "GameItems/TapParticle.h"
+#include "GameItems/TapParticleLoader.h"
+#include "Loading.h"
+#include "MainGame.h"
+
+namespace common {
+
+const std::vector<LayoutFiles::Entry>& LayoutFiles::all()
+{
+    using Character::CharacterItems;
+    using Character::CharacterItemsLoader;
+    static const std::vector<Entry> table = {
+        {"ccbItems/DefaultDialog.ccbi", "dialog", &read<DialogBase, DialogBaseLoader>},
+        {"ccbItems/Loading.ccbi", "Loading", &read<Loading>},
+        {"ccbItems/Main.ccbi", "MainGame", &read<MainGame>},
+        {"ccbItems/MainHeaderItem.ccbi", "MenuHeaderItem", &read<MainMenu::MenuHeaderItem, MainMenu::MenuHeaderItemLoader>},
+        {"ccbItems/MainMenuLayer.ccbi", "MenuLayer", &read<MainMenu::MenuButtonItem, MainMenu::MenuButtonItemLoader>},
+        {"ccbItems/MainMovieBtn.ccbi", "movieNode", &read<MainMenu::MainMovieBtnItem, MainMenu::MainMovieBtnItemLoader>},
+        {"ccbItems/MenuHeaderItem.ccbi", "subHeaderNode", &read<SubMenu::SubMenuHeaderItem, SubMenu::SubMenuHeaderItemLoader>},
+        {"ccbItems/TapParticle.ccbi", "tapNode", &read<Character::TapParticle, Character::TapParticleLoader>},
+        {"ccbItems/TopChara01.ccbi", "charaBase", &read<CharacterItems, CharacterItemsLoader>},
+        {"ccbItems/TopChara02.ccbi", "charaBase", &read<CharacterItems, CharacterItemsLoader>},
+        {"ccbItems/TopChara03.ccbi", "charaBase", &read<CharacterItems, CharacterItemsLoader>},
+        {"ccbItems/TopChara04.ccbi", "charaBase", &read<CharacterItems, CharacterItemsLoader>},
+        {"ccbItems/TopChara05.ccbi", "charaBase", &read<CharacterItems, CharacterItemsLoader>},
+        {"ccbItems/TopChara06.ccbi", "charaBase", &read<CharacterItems, CharacterItemsLoader>},
+        {"ccbItems/TopChara07.ccbi", "charaBase", &read<CharacterItems, CharacterItemsLoader>},
+        {"ccbItems/TopChara08.ccbi", "charaBase", &read<CharacterItems, CharacterItemsLoader>},
+        {"ccbItems/TopCharaPhoto.ccbi", "charaBase",
+         &read<Character::CharacterPhotoItems, Character::CharacterPhotoItemsLoader>},
+    };
+    return table;
+}
+
+} // namespace common
