@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,9 +27,83 @@ std::set<char32_t> characters(const std::string& text)
     return out;
 }
 
-// The sample texts: the game's tables and layouts. (The font also holds the characters of
-// the code's built-in texts, but the code's log lines would make that check fail for
-// characters no label shows.)
+// The string literals of a C++ source that the game may show: outside comments, and not
+// within the arguments of a log call (log lines are never shown).
+std::vector<std::string> shownLiterals(const std::string& src)
+{
+    std::vector<std::string> out;
+    std::vector<bool> inLog; // per open parenthesis: within a log call's arguments
+    std::string lastWord;
+    auto logging = [&] { return std::find(inLog.begin(), inLog.end(), true) != inLog.end(); };
+    for (std::size_t i = 0; i < src.size();) {
+        const char c = src[i];
+        if (src.compare(i, 2, "//") == 0) {
+            i = src.find('\n', i);
+            if (i == std::string::npos)
+                break;
+            continue;
+        }
+        if (src.compare(i, 2, "/*") == 0) {
+            const std::size_t end = src.find("*/", i + 2);
+            i = end == std::string::npos ? src.size() : end + 2;
+            continue;
+        }
+        if (c == 'R' && i + 1 < src.size() && src[i + 1] == '"' && (i == 0 || !std::isalnum(static_cast<unsigned char>(src[i - 1])))) {
+            const std::size_t open = src.find('(', i + 2);
+            if (open == std::string::npos)
+                break;
+            const std::string close = ")" + src.substr(i + 2, open - i - 2) + "\"";
+            const std::size_t end = src.find(close, open + 1);
+            if (end == std::string::npos)
+                break;
+            if (!logging())
+                out.push_back(src.substr(open + 1, end - open - 1));
+            i = end + close.size();
+            lastWord.clear();
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            std::string text;
+            std::size_t j = i + 1;
+            for (; j < src.size() && src[j] != c; ++j) {
+                if (src[j] == '\\' && j + 1 < src.size())
+                    ++j;
+                text += src[j];
+            }
+            if (c == '"' && !logging())
+                out.push_back(text);
+            i = j + 1;
+            lastWord.clear();
+            continue;
+        }
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+            std::size_t j = i;
+            while (j < src.size() && (std::isalnum(static_cast<unsigned char>(src[j])) || src[j] == '_'))
+                ++j;
+            lastWord = src.substr(i, j - i);
+            i = j;
+            continue;
+        }
+        if (c == '(')
+            inLog.push_back(lastWord == "log" || lastWord == "CCLOG" || lastWord == "CCLOGERROR");
+        else if (c == ')' && !inLog.empty())
+            inLog.pop_back();
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            lastWord.clear();
+        ++i;
+    }
+    return out;
+}
+
+TEST(GameFont, ShownLiteralsLeaveOutCommentsAndLogLines)
+{
+    const std::string src = "// 注释\nauto a = \"显示\"; /* 块 */ engine::log(\"日志 %s\", f(\"也是日志\"));\n"
+                            "label->setString(std::string(\"名字\") + R\"x(原\"文)x\"); char q = '\"';";
+    EXPECT_EQ(shownLiterals(src), (std::vector<std::string>{"显示", "名字", "原\"文"}));
+}
+
+// The sample texts: the game's tables and layouts, and the texts of the code (without its log
+// lines, which no label shows).
 std::vector<fs::path> sampleTextFiles()
 {
     std::vector<fs::path> files;
@@ -55,13 +131,28 @@ TEST(GameFont, HasAGlyphForEveryCharacterOfTheTexts)
         EXPECT_TRUE(font->hasGlyph(c)) << "ASCII " << char(c);
 
     std::map<char32_t, std::string> missing;
+    auto check = [&](const std::string& text, const fs::path& file) {
+        for (char32_t c : characters(text))
+            if (!font->hasGlyph(c) && !missing.count(c))
+                missing[c] = fs::relative(file, root).string();
+    };
     for (const auto& file : sampleTextFiles()) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        for (char32_t c : characters(text.str()))
-            if (!font->hasGlyph(c) && !missing.count(c))
-                missing[c] = fs::relative(file, root).string();
+        check(text.str(), file);
+    }
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root / "Classes", ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string ext = it->path().extension().string();
+        if (ec || !it->is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        for (const std::string& literal : shownLiterals(text.str()))
+            check(literal, it->path());
     }
     std::ostringstream report;
     for (const auto& [c, file] : missing) {
