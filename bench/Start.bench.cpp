@@ -116,7 +116,8 @@ void BM_ColdStartToHome(benchmark::State& state)
 }
 BENCHMARK(BM_ColdStartToHome)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// One frame at home (update and offscreen draw) with everything the screen shows.
+// One frame at home (update and offscreen draw): header, eight cards, menu, video button and
+// a message dialog open over them.
 void BM_HomeFrame(benchmark::State& state)
 {
     HeadlessGame game;
@@ -124,6 +125,10 @@ void BM_HomeFrame(benchmark::State& state)
         state.SkipWithError("home was not reached");
         return;
     }
+    auto* home = dynamic_cast<MainGame*>(engine::Director::getInstance()->getRunningScene()->getChildren()[0]);
+    home->viewReservation();
+    for (int i = 0; i < 30; ++i)
+        game.frame();
     for (auto _ : state)
         game.frame();
     state.counters["peak_MB"] = peakMegabytes();
