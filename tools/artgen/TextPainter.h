@@ -10,7 +10,19 @@ struct FT_FaceRec_;
 
 namespace artgen {
 
-// Draws UTF-8 captions with a FreeType font, wrapped and centred in a box.
+// How a text is drawn: its fill (a gradient runs over the text's own box when the paint is
+// made for a 0..1 box, see TextPainter::draw), an outline around the letters and a soft shadow.
+struct TextStyle {
+    Color top{1, 1, 1, 1};    // fill at the top of the letters
+    Color bottom{1, 1, 1, 1}; // fill at the bottom
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0; // pixels
+    Color shadow{0, 0, 0, 0};
+    float shadowDy = 0;
+    bool bold = true;
+};
+
+// Draws UTF-8 texts with a FreeType font, wrapped and centred in a box.
 class TextPainter {
 public:
     TextPainter() = default;
@@ -22,11 +34,11 @@ public:
     bool open(const std::string& fontFile);
     bool isOpen() const { return _face != nullptr; }
 
-    // The largest size up to maxPixels at which the text fits the box (wrapping between CJK
-    // characters and at spaces, and at "\n"), drawn centred. Nothing when it fits at no size
-    // of 6 pixels or more.
-    void drawCentered(Canvas& canvas, int x, int y, int w, int h, const std::string& text, const Rgba& color,
-                      int maxPixels);
+    // The largest size up to maxPixels at which the text, outline included, fits the box
+    // (wrapping between CJK characters and at spaces, and at "\n"), drawn centred. False, and
+    // nothing drawn, when it fits at no size of 6 pixels or more or no font is open.
+    bool draw(Canvas& canvas, int x, int y, int w, int h, const std::string& text, const TextStyle& style,
+              int maxPixels);
 
 private:
     std::vector<std::vector<char32_t>> wrap(const std::vector<char32_t>& text, int width);

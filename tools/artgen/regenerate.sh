@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Redraws the placeholder pictures and sprite sheets under Resources/ from
+# Redraws the pictures and sprite sheets under Resources/ from
 # tools/artgen/manifest.txt (screens and widgets) and tools/content/pictures.txt (the
 # content's pictures). Run it after changing either list, then commit Resources/.
-# FONT overrides the caption font; BUILD_DIR the build folder.
+# FONT overrides the text font; BUILD_DIR the build folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -15,5 +15,6 @@ fi
 manifests=("$root/tools/artgen/manifest.txt")
 [ -f "$root/tools/content/pictures.txt" ] && manifests+=("$root/tools/content/pictures.txt")
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" --target artgen -j"$(nproc)" >/dev/null
-"$build/tools/artgen/artgen" --out "$root/Resources" --font "$font" "${manifests[@]}"
+cmake --build "$build" --target artgen -j8 >/dev/null
+"$build/tools/artgen/artgen" --out "$root/Resources" --font "$font" \
+  --characters "$root/Resources/GameText/CharacterList.plist" "${manifests[@]}"

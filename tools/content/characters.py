@@ -46,6 +46,17 @@ CHARACTERS = [
 ]
 
 
+# Each character's colour ("CharaColor"): their avatar, name plates, tie and cards use it.
+COLORS = {
+    1: "#f5973f", 2: "#5b8fe6", 3: "#eebc4e", 4: "#3a9e8f",
+    5: "#b57f5a", 6: "#e0506a", 7: "#8d74d6", 8: "#c586c0",
+}
+
+
+def color(relation):
+    return COLORS[relation]
+
+
 def file_key(relation):
     return CHARACTERS[relation - 1][1]
 
@@ -79,5 +90,6 @@ def build_character_list():
             "CharaGroupSnsText": group_sns,
             "CharaGroupProfText": group_prof,
             "NoticeText": notice,
+            "CharaColor": COLORS[rel],
         }
     return out
