@@ -54,5 +54,7 @@ int HeadlessHost::run(const HostOptions& options)
     engine::WorkerThreads::waitAll();
     director->mainLoop(0);
     director->reset();
+    // The last frame may have started workers (a screen entering); none outlives the clock.
+    engine::WorkerThreads::waitAll();
     return status;
 }
