@@ -116,15 +116,16 @@ void MenuHeaderItem::__statusCountDown(float)
 {
     auto* data = common::DataManager::getInstance();
     const std::int64_t now = common::CommFunc::getNowTime();
-    const Stamina stamina =
-        computeStamina(data->getStaminaMax(), data->getNowStamina(), data->getStaminaRecoveryTime(), now);
+    const int stored = data->getNowStamina();
+    const Stamina stamina = computeStamina(data->getStaminaMax(), stored, data->getStaminaRecoveryTime(), now);
     _countdownRunning = !stamina.full;
     if (stamina.full)
         __stopCountDown();
     __setLabel(stamina);
-    if (stamina.elapsed == 0 || stamina.full) {
+    // A point completed (also one whose exact second no tick saw), or the stamina is full.
+    if (stamina.elapsed == 0 || stamina.full || stamina.value != stored) {
         data->setNowStamina(stamina.value);
-        data->setStaminaRecoveryTime(static_cast<int>(now));
+        data->setStaminaRecoveryTime(static_cast<int>(now - stamina.elapsed));
         __statusPowerUpdate(stamina.value);
     }
 }

@@ -140,6 +140,18 @@ TEST_F(MenuHeaderTest, EnteringBringsTheStoredStaminaUpToDate)
     EXPECT_EQ(slots(), "1111111.");
 }
 
+TEST_F(MenuHeaderTest, APointWhoseSecondNoTickSawIsStoredAtTheNextTick)
+{
+    seed(8, 3, 0);
+    ASSERT_NE(open(), nullptr);
+    clock->advance(17); // a long frame: the tick sees second 17, not 15
+    frame(1.0f);
+    EXPECT_EQ(storedStamina(), 4);
+    EXPECT_EQ(storedAnchorFromNow(), -2);
+    EXPECT_EQ(slots(), "1111....");
+    EXPECT_EQ(label(), "00:13");
+}
+
 TEST_F(MenuHeaderTest, EnteringLongAfterTheAnchorIsFullWithoutCountdown)
 {
     seed(8, 3, -75);
