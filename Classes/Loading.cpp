@@ -136,8 +136,11 @@ void Loading::__startFirstStartWorker()
         data->setBgmEnable(2);
         data->setSeEnable(4);
         data->setVoiceEnable(4);
-        data->setPlayData();
-        data->setPlayFlag();
+        // Without the whole new game stored the flag stays unset: the next start makes it again.
+        if (data->setPlayData())
+            data->setPlayFlag();
+        else
+            engine::log("Loading: the new game could not be stored; it is made at the next start");
         common::SimFunc::createBatchList();
 
         engine::JavaBridge::getInstance().detachCurrentThread();

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace common {
 
@@ -291,6 +292,15 @@ int CommFunc::getNextNumber(int a, int b, int c, bool forward)
     if (next < c)
         return b;
     return next;
+}
+
+int CommFunc::addClamped(int a, long long b)
+{
+    constexpr long long lowest = std::numeric_limits<int>::min();
+    constexpr long long highest = std::numeric_limits<int>::max();
+    // b beyond the int range already saturates; clamping it first keeps the sum in range.
+    const long long sum = static_cast<long long>(a) + std::clamp(b, lowest - highest, highest - lowest);
+    return static_cast<int>(std::clamp(sum, lowest, highest));
 }
 
 // ---- Links, sharing and native ads ----

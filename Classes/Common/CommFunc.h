@@ -92,6 +92,8 @@ public:
     static int getNextNumber(int a, int b, int c);
     // One step forward or back, wrapping to c above b and to b below c.
     static int getNextNumber(int a, int b, int c, bool forward);
+    // a + b stopped at the int limits instead of wrapping (stored counts and counters).
+    static int addClamped(int a, long long b);
 
     // ---- Links, sharing and native ads ----
 

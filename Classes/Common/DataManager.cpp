@@ -66,62 +66,42 @@ bool DataManager::init()
 
 #define DM_BOOL(getter, setter, k, def)                                                            \
     bool DataManager::getter() { return _store->getBoolForKey(k, def); }                           \
-    void DataManager::setter(bool flag)                                                            \
-    {                                                                                              \
-        _store->setBoolForKey(k, flag);                                                            \
-        _store->flush();                                                                           \
-    }
+    bool DataManager::setter(bool flag) { return __stored(_store->setBoolForKey(k, flag)); }
 #define DM_INT(getter, setter, k, def)                                                             \
     int DataManager::getter() { return _store->getIntegerForKey(k, def); }                         \
-    void DataManager::setter(int value)                                                            \
-    {                                                                                              \
-        _store->setIntegerForKey(k, value);                                                        \
-        _store->flush();                                                                           \
-    }
+    bool DataManager::setter(int value) { return __stored(_store->setIntegerForKey(k, value)); }
 #define DM_TRUE(getter, setter, k)                                                                 \
     bool DataManager::getter() { return _store->getBoolForKey(k, false); }                         \
-    void DataManager::setter()                                                                     \
-    {                                                                                              \
-        _store->setBoolForKey(k, true);                                                            \
-        _store->flush();                                                                           \
-    }
+    bool DataManager::setter() { return __stored(_store->setBoolForKey(k, true)); }
 #define DM_COUNTER(getter, setter, k)                                                              \
     int DataManager::getter() { return _store->getIntegerForKey(k, 0); }                           \
-    void DataManager::setter() { __addCounter(k); }
+    bool DataManager::setter() { return __addCounter(k); }
 #define DM_CHARA_BOOL(getter, setter, pattern)                                                     \
     bool DataManager::getter(int c) { return _store->getBoolForKey(key(pattern, c), false); }      \
-    void DataManager::setter(int c, bool flag)                                                     \
-    {                                                                                              \
-        _store->setBoolForKey(key(pattern, c), flag);                                              \
-        _store->flush();                                                                           \
-    }
+    bool DataManager::setter(int c, bool flag) { return __stored(_store->setBoolForKey(key(pattern, c), flag)); }
 #define DM_CHARA_INT(getter, setter, pattern, def)                                                 \
     int DataManager::getter(int c) { return _store->getIntegerForKey(key(pattern, c), def); }      \
-    void DataManager::setter(int c, int value)                                                     \
+    bool DataManager::setter(int c, int value)                                                     \
     {                                                                                              \
-        _store->setIntegerForKey(key(pattern, c), value);                                          \
-        _store->flush();                                                                           \
+        return __stored(_store->setIntegerForKey(key(pattern, c), value));                         \
     }
 #define DM_CHARA_FLOAT(getter, setter, pattern)                                                    \
     float DataManager::getter(int c) { return _store->getFloatForKey(key(pattern, c), 0.0f); }     \
-    void DataManager::setter(int c, float value)                                                   \
+    bool DataManager::setter(int c, float value)                                                   \
     {                                                                                              \
-        _store->setFloatForKey(key(pattern, c), value);                                            \
-        _store->flush();                                                                           \
+        return __stored(_store->setFloatForKey(key(pattern, c), value));                           \
     }
 #define DM_CQ_INT(getter, setter, pattern)                                                         \
     int DataManager::getter(int c, int q) { return _store->getIntegerForKey(key(pattern, c, q), 0); } \
-    void DataManager::setter(int c, int q, int value)                                              \
+    bool DataManager::setter(int c, int q, int value)                                              \
     {                                                                                              \
-        _store->setIntegerForKey(key(pattern, c, q), value);                                       \
-        _store->flush();                                                                           \
+        return __stored(_store->setIntegerForKey(key(pattern, c, q), value));                      \
     }
 #define DM_CQ_STRING(getter, setter, pattern)                                                      \
     std::string DataManager::getter(int c, int q) { return _store->getStringForKey(key(pattern, c, q), ""); } \
-    void DataManager::setter(int c, int q, const std::string& value)                               \
+    bool DataManager::setter(int c, int q, const std::string& value)                               \
     {                                                                                              \
-        _store->setStringForKey(key(pattern, c, q), value);                                        \
-        _store->flush();                                                                           \
+        return __stored(_store->setStringForKey(key(pattern, c, q), value));                       \
     }
 // With `rewarded`, a true flag first sends the quest-reward analytics event.
 #define DM_QUEST_BOOL(getter, setter, pattern, rewarded)                                           \
@@ -129,20 +109,15 @@ bool DataManager::init()
     {                                                                                              \
         return _store->getBoolForKey(key(pattern, text(questKey)), false);                         \
     }                                                                                              \
-    void DataManager::setter(const char* questKey, bool flag)                                      \
+    bool DataManager::setter(const char* questKey, bool flag)                                      \
     {                                                                                              \
         if ((rewarded) && flag)                                                                    \
             Ext::GoogleAnalytics::trackEvent("Quest", "QuestPresentReceived", text(questKey), 0);  \
-        _store->setBoolForKey(key(pattern, text(questKey)), flag);                                 \
-        _store->flush();                                                                           \
+        return __stored(_store->setBoolForKey(key(pattern, text(questKey)), flag));                \
     }
 #define DM_CHARA_TRUE(getter, setter, pattern)                                                     \
     bool DataManager::getter(int c) { return _store->getBoolForKey(key(pattern, c), false); }      \
-    void DataManager::setter(int c)                                                                \
-    {                                                                                              \
-        _store->setBoolForKey(key(pattern, c), true);                                              \
-        _store->flush();                                                                           \
-    }
+    bool DataManager::setter(int c) { return __stored(_store->setBoolForKey(key(pattern, c), true)); }
 
 // Player and application
 
@@ -157,10 +132,9 @@ std::string DataManager::getUserName()
     return _store->getStringForKey("simUserName", "");
 }
 
-void DataManager::setUserName(const std::string& name)
+bool DataManager::setUserName(const std::string& name)
 {
-    _store->setStringForKey("simUserName", name);
-    _store->flush();
+    return __stored(_store->setStringForKey("simUserName", name));
 }
 
 float DataManager::getDeviceDefaultHeight()
@@ -168,10 +142,9 @@ float DataManager::getDeviceDefaultHeight()
     return _store->getFloatForKey("device_default_height", 1136.0f);
 }
 
-void DataManager::setDeviceDefaultHeight(float height)
+bool DataManager::setDeviceDefaultHeight(float height)
 {
-    _store->setFloatForKey("device_default_height", height);
-    _store->flush();
+    return __stored(_store->setFloatForKey("device_default_height", height));
 }
 
 engine::VariantValue DataManager::getPlayingBgmPath()
@@ -179,10 +152,9 @@ engine::VariantValue DataManager::getPlayingBgmPath()
     return engine::VariantValue(_store->getStringForKey("playing_bgm", "stop"));
 }
 
-void DataManager::setPlayingBgmPath(const char* path)
+bool DataManager::setPlayingBgmPath(const char* path)
 {
-    _store->setStringForKey("playing_bgm", text(path));
-    _store->flush();
+    return __stored(_store->setStringForKey("playing_bgm", text(path)));
 }
 
 bool DataManager::isAdDeleted()
@@ -212,27 +184,28 @@ int DataManager::isItemStaminaAppear()
     return _store->getIntegerForKey("simItemStamina", 0);
 }
 
-void DataManager::__setItemStamina(int count)
+bool DataManager::__setItemStamina(int count)
 {
-    _store->setIntegerForKey("simItemStamina", count);
-    _store->flush();
+    return __stored(_store->setIntegerForKey("simItemStamina", count));
 }
 
-void DataManager::setItemStaminaAppear(int count)
+bool DataManager::setItemStaminaAppear(int count)
 {
-    __setItemStamina(count < 0 ? 0 : count);
+    return __setItemStamina(count < 0 ? 0 : count);
 }
 
-void DataManager::addItemStaminaAppear(int count)
+bool DataManager::addItemStaminaAppear(int count)
 {
     engine::KeyValueStore::Batch batch(*_store);
-    __setItemStamina(isItemStaminaAppear() + count);
+    __setItemStamina(CommFunc::addClamped(isItemStaminaAppear(), count));
+    return batch.commit();
 }
 
-void DataManager::useItemStaminaAppear(int count)
+bool DataManager::useItemStaminaAppear(int count)
 {
     engine::KeyValueStore::Batch batch(*_store);
-    __setItemStamina(isItemStaminaAppear() - count);
+    __setItemStamina(CommFunc::addClamped(isItemStaminaAppear(), -static_cast<long long>(count)));
+    return batch.commit();
 }
 
 DM_CHARA_TRUE(isItemCharaOpenChoice, setItemCharaOpenChoice, "simItemCharaOpenChoice%02d")
@@ -275,10 +248,9 @@ bool DataManager::getLimeAggregateFlag(int c, int q)
     return _store->getBoolForKey(key("simAggregateFlag_%02d_%02d", c, q), true);
 }
 
-void DataManager::setLimeAggregateFlag(int c, int q, bool flag)
+bool DataManager::setLimeAggregateFlag(int c, int q, bool flag)
 {
-    _store->setBoolForKey(key("simAggregateFlag_%02d_%02d", c, q), flag);
-    _store->flush();
+    return __stored(_store->setBoolForKey(key("simAggregateFlag_%02d_%02d", c, q), flag));
 }
 
 // Quests, daily and one-off marks, help pages
@@ -289,26 +261,34 @@ DM_QUEST_BOOL(getQuestReceivedItem, setQuestReceivedItem, "simQuestReceivedItem_
 DM_BOOL(receivedReservationPrivilege, setReceivedReservationPrivilege, "simReservation", false)
 DM_CHARA_BOOL(getHelpFirstViewList, setHelpFirstViewList, "simHelpFirstViewList%02d")
 
-bool DataManager::isGrantDailyBonus()
+std::string DataManager::getDailyBonusDay()
 {
-    const std::string date = CommFunc::getNowTimeYMD("%d-%d-%d").asString();
-    return _store->getBoolForKey(key("simDailyBonus_%s", date.c_str()), false);
+    return CommFunc::getNowTimeYMD("%d-%d-%d").asString();
 }
 
-void DataManager::setGrantDailyBonus(bool flag)
+bool DataManager::isGrantDailyBonus(const std::string& day)
 {
-    const std::string date = CommFunc::getNowTimeYMD("%d-%d-%d").asString();
-    _store->setBoolForKey(key("simDailyBonus_%s", date.c_str()), flag);
-    _store->flush();
+    return _store->getBoolForKey(key("simDailyBonus_%s", day.c_str()), false);
+}
+
+bool DataManager::setGrantDailyBonus(const std::string& day, bool flag)
+{
+    return __stored(_store->setBoolForKey(key("simDailyBonus_%s", day.c_str()), flag));
 }
 
 // Counters
 
-void DataManager::__addCounter(const std::string& counterKey)
+bool DataManager::__addCounter(const std::string& counterKey)
 {
     engine::KeyValueStore::Batch batch(*_store);
-    _store->setIntegerForKey(counterKey, _store->getIntegerForKey(counterKey, 0) + 1);
+    _store->setIntegerForKey(counterKey, CommFunc::addClamped(_store->getIntegerForKey(counterKey, 0), 1));
+    return batch.commit();
+}
+
+bool DataManager::__stored(bool stored)
+{
     _store->flush();
+    return stored;
 }
 
 DM_COUNTER(getTotalEndingClear, setTotalEndingClear, "simTotalEndingClear")
@@ -351,13 +331,14 @@ void DataManager::__resetCharaData(int c, int now)
     setUserChoiceTimeCharaQuestionNo(c, 1, 0);
 }
 
-void DataManager::resetCharaData(int relationTag)
+bool DataManager::resetCharaData(int relationTag)
 {
     engine::KeyValueStore::Batch batch(*_store);
     __resetCharaData(relationTag, static_cast<int>(CommFunc::getNowTime()));
+    return batch.commit();
 }
 
-void DataManager::setPlayData()
+bool DataManager::setPlayData()
 {
     engine::KeyValueStore::Batch batch(*_store);
     const int now = static_cast<int>(CommFunc::getNowTime());
@@ -412,6 +393,7 @@ void DataManager::setPlayData()
             setLimeAggregateNumDef(c, q, count);
         }
     }
+    return batch.commit();
 }
 
 } // namespace common

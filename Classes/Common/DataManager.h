@@ -23,7 +23,11 @@ namespace common {
 // One instance, made by the first getInstance and never destroyed. Every accessor may run on
 // any thread (the store serialises them); a counter's read-add-write, an item count's change
 // and the two many-key operations are each one transaction, so no other thread sees them half
-// done. The store reports no failures: a read that fails gives the default.
+// done. A read that fails gives the default. Every setter returns true when its value is
+// stored and false, with a log line, when it is not (the store's file locked or unwritable):
+// callers that hand something over for a write check it. Inside an outer
+// engine::KeyValueStore::Batch, true means "nothing has failed so far"; that Batch's commit
+// decides.
 class DataManager : public engine::Ref {
 public:
     static DataManager* getInstance();
@@ -34,175 +38,186 @@ public:
 
     // The data of a new game: help pages, characters 1 to 3 unlocked, every character's route
     // at its start, first-clear flags off, and each question's default talk-list preview from
-    // the game tables. One transaction. Repeating it (a first start cut off before the new-game
-    // flag was stored) leaves the same values, "simTotalOpenChara" included.
-    void setPlayData();
+    // the game tables. One transaction: true when all of it is stored, false when none of it
+    // is (then the new-game flag must stay unset, so the next start makes it again). Repeating
+    // it (a first start cut off before the new-game flag was stored) leaves the same values,
+    // "simTotalOpenChara" included.
+    bool setPlayData();
     // Puts one character's route back to question 1, due now and unanswered, keeping what was
-    // won on it (best affection, first clears, items, counters). One transaction.
-    void resetCharaData(int relationTag);
+    // won on it (best affection, first clears, items, counters). One transaction: true when
+    // stored, false when nothing of it is.
+    bool resetCharaData(int relationTag);
 
     // ---- Player and application ----
 
     bool getPlayFlag();
-    void setPlayFlag();
+    bool setPlayFlag();
     bool getTutorialFlag();
-    void setTutorialFlag();
+    bool setTutorialFlag();
     std::string getUserName();
-    void setUserName(const std::string& name);
+    bool setUserName(const std::string& name);
     bool isReviewed();
-    void setReviewed(bool flag);
+    bool setReviewed(bool flag);
     int getBackgroundTime();
-    void setBackgroundTime(int unixTime);
+    bool setBackgroundTime(int unixTime);
     float getDeviceDefaultHeight();
-    void setDeviceDefaultHeight(float height);
+    bool setDeviceDefaultHeight(float height);
     // The music now playing (a string), "stop" when none.
     engine::VariantValue getPlayingBgmPath();
-    void setPlayingBgmPath(const char* path);
+    bool setPlayingBgmPath(const char* path);
     int getLimeBatch();
-    void setLimeBatch(int count);
+    bool setLimeBatch(int count);
     bool isAdDeleted();
 
     // ---- Settings ----
 
     int isBgmEnable();
-    void setBgmEnable(int level);
+    bool setBgmEnable(int level);
     int isSeEnable();
-    void setSeEnable(int level);
+    bool setSeEnable(int level);
     int isVoiceEnable();
-    void setVoiceEnable(int level);
+    bool setVoiceEnable(int level);
     bool isEnableLimePush();
-    void setEnableLimePush(bool flag);
+    bool setEnableLimePush(bool flag);
 
     // ---- Stamina and items ----
 
     int getStaminaMax();
-    void setStaminaMax(int max);
+    bool setStaminaMax(int max);
     int getNowStamina();
-    void setNowStamina(int stamina);
+    bool setNowStamina(int stamina);
     int getStaminaRecoveryTime();
-    void setStaminaRecoveryTime(int unixTime);
-    // Stamina items held. set stores a negative count as 0; use has no floor.
+    bool setStaminaRecoveryTime(int unixTime);
+    // Stamina items held. set stores a negative count as 0; use has no floor. add and use
+    // stop at the int limits rather than wrap, and are false (the count unchanged) when not
+    // stored.
     int isItemStaminaAppear();
-    void setItemStaminaAppear(int count);
-    void addItemStaminaAppear(int count);
-    void useItemStaminaAppear(int count);
+    bool setItemStaminaAppear(int count);
+    bool addItemStaminaAppear(int count);
+    bool useItemStaminaAppear(int count);
     // Stamina-max-up items held, and used.
     int isKeepItemStaminaUpAppear();
-    void setKeepItemStaminaUpAppear(int count);
+    bool setKeepItemStaminaUpAppear(int count);
     int isItemStaminaUpAppear();
-    void setItemStaminaUpAppear(int count);
+    bool setItemStaminaUpAppear(int count);
     bool isItemAllOpenChoice();
-    void setItemAllOpenChoice();
+    bool setItemAllOpenChoice();
     bool isItemUseAllOpenChoice();
-    void setItemUseAllOpenChoice();
+    bool setItemUseAllOpenChoice();
     bool isItemCharaOpenChoice(int relationTag);
-    void setItemCharaOpenChoice(int relationTag);
+    bool setItemCharaOpenChoice(int relationTag);
     bool isItemUseCharaOpenChoice(int relationTag);
-    void setItemUseCharaOpenChoice(int relationTag);
+    bool setItemUseCharaOpenChoice(int relationTag);
 
     // ---- Per character ----
 
     bool getOpenChara(int relationTag);
-    void setOpenChara(int relationTag, bool flag);
+    bool setOpenChara(int relationTag, bool flag);
     float getCharaParam(int relationTag);
-    void setCharaParam(int relationTag, float param);
+    bool setCharaParam(int relationTag, float param);
     float getCharaMaxParam(int relationTag);
-    void setCharaMaxParam(int relationTag, float param);
+    bool setCharaMaxParam(int relationTag, float param);
     int getCharaQuestionNo(int relationTag);
-    void setCharaQuestionNo(int relationTag, int questionNo);
+    bool setCharaQuestionNo(int relationTag, int questionNo);
     // The question the player has seen on the conversation screen.
     int getCharaChoiceBrowse(int relationTag);
-    void setCharaChoiceBrowse(int relationTag, int questionNo);
+    bool setCharaChoiceBrowse(int relationTag, int questionNo);
     // The question whose answer the character has read (0 none), and when it reads it.
     int getCharaQuestionPushRead(int relationTag);
-    void setCharaQuestionPushRead(int relationTag, int questionNo);
+    bool setCharaQuestionPushRead(int relationTag, int questionNo);
     int getCharaQuestionPushReadTime(int relationTag);
-    void setCharaQuestionPushReadTime(int relationTag, int unixTime);
+    bool setCharaQuestionPushReadTime(int relationTag, int unixTime);
     bool getBadEnd01Clear(int relationTag);
-    void setBadEnd01Clear(int relationTag, bool flag);
+    bool setBadEnd01Clear(int relationTag, bool flag);
     bool getBadEnd02Clear(int relationTag);
-    void setBadEnd02Clear(int relationTag, bool flag);
+    bool setBadEnd02Clear(int relationTag, bool flag);
     bool getHappyEndClear(int relationTag);
-    void setHappyEndClear(int relationTag, bool flag);
+    bool setHappyEndClear(int relationTag, bool flag);
     bool getBadEnd01FirstClear(int relationTag);
-    void setBadEnd01FirstClear(int relationTag, bool flag);
+    bool setBadEnd01FirstClear(int relationTag, bool flag);
     bool getBadEnd02FirstClear(int relationTag);
-    void setBadEnd02FirstClear(int relationTag, bool flag);
+    bool setBadEnd02FirstClear(int relationTag, bool flag);
     bool getHappyEndFirstClear(int relationTag);
-    void setHappyEndFirstClear(int relationTag, bool flag);
+    bool setHappyEndFirstClear(int relationTag, bool flag);
     bool getAfterStoryFirstClear(int relationTag);
-    void setAfterStoryFirstClear(int relationTag, bool flag);
+    bool setAfterStoryFirstClear(int relationTag, bool flag);
     int getMyFavorite();
-    void setMyFavorite(int relationTag);
+    bool setMyFavorite(int relationTag);
     int getCharaTapCount(int relationTag);
-    void setCharaTapCount(int relationTag, int count);
+    bool setCharaTapCount(int relationTag, int count);
     bool getFirstOpenTalkDetailChara(int relationTag);
-    void setFirstOpenTalkDetailChara(int relationTag, bool flag);
+    bool setFirstOpenTalkDetailChara(int relationTag, bool flag);
 
     // ---- Per character and question ----
 
     // When the character's message for the question arrives.
     int getCharaQuestionPushTime(int relationTag, int questionNo);
-    void setCharaQuestionPushTime(int relationTag, int questionNo, int unixTime);
+    bool setCharaQuestionPushTime(int relationTag, int questionNo, int unixTime);
     // "AnswerBad", "AnswerGood" or "AnswerExcellent"; empty when not answered.
     std::string getCharaChoiceAnswerKey(int relationTag, int questionNo);
-    void setCharaChoiceAnswerKey(int relationTag, int questionNo, const std::string& answerKey);
+    bool setCharaChoiceAnswerKey(int relationTag, int questionNo, const std::string& answerKey);
     // When the player answered; 0 when not answered.
     int getUserChoiceTimeCharaQuestionNo(int relationTag, int questionNo);
-    void setUserChoiceTimeCharaQuestionNo(int relationTag, int questionNo, int unixTime);
+    bool setUserChoiceTimeCharaQuestionNo(int relationTag, int questionNo, int unixTime);
     // Whether the question's messages still count as unread (true when never written).
     bool getLimeAggregateFlag(int relationTag, int questionNo);
-    void setLimeAggregateFlag(int relationTag, int questionNo, bool flag);
+    bool setLimeAggregateFlag(int relationTag, int questionNo, bool flag);
     std::string getLimeAggregateText(int relationTag, int questionNo);
-    void setLimeAggregateText(int relationTag, int questionNo, const std::string& text);
+    bool setLimeAggregateText(int relationTag, int questionNo, const std::string& text);
     // "%02d:%02d" (hours, minutes).
     std::string getLimeAggregateTime(int relationTag, int questionNo);
-    void setLimeAggregateTime(int relationTag, int questionNo, const std::string& text);
+    bool setLimeAggregateTime(int relationTag, int questionNo, const std::string& text);
     int getLimeAggregateNum(int relationTag, int questionNo);
-    void setLimeAggregateNum(int relationTag, int questionNo, int count);
+    bool setLimeAggregateNum(int relationTag, int questionNo, int count);
     std::string getLimeAggregateTextDef(int relationTag, int questionNo);
-    void setLimeAggregateTextDef(int relationTag, int questionNo, const std::string& text);
+    bool setLimeAggregateTextDef(int relationTag, int questionNo, const std::string& text);
     int getLimeAggregateNumDef(int relationTag, int questionNo);
-    void setLimeAggregateNumDef(int relationTag, int questionNo, int count);
+    bool setLimeAggregateNumDef(int relationTag, int questionNo, int count);
 
     // ---- Quests, daily and one-off marks, help pages ----
 
     // questKey is a quest's condition and count joined by "_" (common::SimFunc::getQuestKey).
     bool isQuestItemReceived(const char* questKey);
     // With flag true, first sends the analytics event ("Quest", "QuestPresentReceived", key).
-    void setQuestItemReceived(const char* questKey, bool flag);
+    bool setQuestItemReceived(const char* questKey, bool flag);
     bool getBatchList(const char* questKey);
-    void setBatchList(const char* questKey, bool flag);
-    // Today's key, from the local date of the engine clock.
-    bool isGrantDailyBonus();
-    void setGrantDailyBonus(bool flag);
+    bool setBatchList(const char* questKey, bool flag);
+    // The daily bonus is checked and granted for one day, read once: take the day with
+    // getDailyBonusDay when checking, keep it with the card, and store that same day at the
+    // grant, so a card shown before local midnight and scratched after it marks the day it
+    // was shown for and the new day's bonus is still to come.
+    // Today's local date of the engine clock, "%d-%d-%d" (2024-3-7): one clock read.
+    std::string getDailyBonusDay();
+    // Whether the bonus of day (a getDailyBonusDay text) was granted.
+    bool isGrantDailyBonus(const std::string& day);
+    bool setGrantDailyBonus(const std::string& day, bool flag = true);
     bool receivedReservationPrivilege();
-    void setReceivedReservationPrivilege(bool flag);
+    bool setReceivedReservationPrivilege(bool flag);
     bool getHelpFirstViewList(int page);
-    void setHelpFirstViewList(int page, bool flag);
+    bool setHelpFirstViewList(int page, bool flag);
 
-    // ---- Counters: the setter adds 1 ----
+    // ---- Counters: the setter adds 1, stopping at the largest int; false when not stored ----
 
     int getTotalEndingClear();
-    void setTotalEndingClear();
+    bool setTotalEndingClear();
     int getTotalHappyEndClear();
-    void setTotalHappyEndClear();
+    bool setTotalHappyEndClear();
     int getTotalQuestClear();
-    void setTotalQuestClear();
+    bool setTotalQuestClear();
     int getTotalOpenChara();
-    void setTotalOpenChara();
+    bool setTotalOpenChara();
     int getTotalAppLaunch();
-    void setTotalAppLaunch();
+    bool setTotalAppLaunch();
     int getTotalUseStamina();
-    void setTotalUseStamina();
+    bool setTotalUseStamina();
     int getTotalUseStaminaMaxUp();
-    void setTotalUseStaminaMaxUp();
+    bool setTotalUseStaminaMaxUp();
     int getTotalRestartGame();
-    void setTotalRestartGame();
+    bool setTotalRestartGame();
     int getTotalViewBadEnd();
-    void setTotalViewBadEnd();
+    bool setTotalViewBadEnd();
     int getTotalSNSPosting();
-    void setTotalSNSPosting();
+    bool setTotalSNSPosting();
 
     // ---- Pictures by URL (main thread) ----
 
@@ -215,14 +230,14 @@ public:
     // ---- Kept for the interface; the game does not call them ----
 
     int getPointCount();
-    void setPoint(int count);
+    bool setPoint(int count);
     int getUseStaminaLastTime();
-    void setUseStaminaLastTime(int unixTime);
+    bool setUseStaminaLastTime(int unixTime);
     bool getEnding();
-    void setEnding(bool flag);
+    bool setEnding(bool flag);
     bool getQuestReceivedItem(const char* questKey);
     // With flag true, first sends the same analytics event as setQuestItemReceived.
-    void setQuestReceivedItem(const char* questKey, bool flag);
+    bool setQuestReceivedItem(const char* questKey, bool flag);
     // Logs the release status of the ad configuration (Plavio); always false.
     bool isAppStatusInReview();
 
@@ -232,8 +247,10 @@ protected:
 
 private:
     void __resetCharaData(int relationTag, int now);
-    void __addCounter(const std::string& key);
-    void __setItemStamina(int count);
+    bool __addCounter(const std::string& key);
+    bool __setItemStamina(int count);
+    // Flushes the store and hands back whether the write before it was stored.
+    bool __stored(bool stored);
 
     engine::KeyValueStore* _store = nullptr;
 };

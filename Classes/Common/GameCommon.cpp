@@ -686,7 +686,9 @@ void GameCommon::__setStatusPowerMax()
 
 void GameCommon::viewDailyBonus()
 {
-    if (DataManager::getInstance()->isGrantDailyBonus())
+    // The card grants the bonus of this day, read once here, even when scratched after midnight.
+    const std::string day = DataManager::getInstance()->getDailyBonusDay();
+    if (DataManager::getInstance()->isGrantDailyBonus(day))
         return;
     engine::log("GameCommon::viewDailyBonus: the daily bonus is not part of this build yet");
 }

@@ -524,7 +524,7 @@ void GameManager::__addPreviewToBadge(int relationTag, bool onlyWhenOpen)
     std::lock_guard<std::mutex> lock(_badgeMutex);
     const int badge = data->getLimeBatch();
     const int num = counts ? __storePreview(preview) : 0;
-    data->setLimeBatch(badge + num);
+    data->setLimeBatch(CommFunc::addClamped(badge, num));
 }
 
 void GameManager::__storeBadge(int total)
@@ -540,7 +540,7 @@ int GameManager::setOpenCharaLimeDate()
     for (int relationTag : __openCharacters()) {
         const limeDateKey preview = __previewOf(relationTag, gameText);
         std::lock_guard<std::mutex> lock(_badgeMutex);
-        total += __storePreview(preview);
+        total = CommFunc::addClamped(total, __storePreview(preview));
     }
     return total;
 }
@@ -553,7 +553,8 @@ void GameManager::offLimeBatch(int relationTag)
     if (!data->getLimeAggregateFlag(relationTag, q))
         return;
     data->setLimeAggregateFlag(relationTag, q, false);
-    data->setLimeBatch(data->getLimeBatch() - data->getLimeAggregateNum(relationTag, q));
+    const long long num = data->getLimeAggregateNum(relationTag, q);
+    data->setLimeBatch(CommFunc::addClamped(data->getLimeBatch(), -num));
 }
 
 void GameManager::setLimeDateListThread(int relationTag)

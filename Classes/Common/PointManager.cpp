@@ -1,10 +1,11 @@
 #include "Common/PointManager.h"
 
+#include "Common/CommFunc.h"
 #include "Common/DataManager.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/storage/KeyValueStore.h"
 
-#include <limits>
+#include <algorithm>
 
 namespace common {
 
@@ -12,12 +13,12 @@ namespace common {
 
 int PointManager::getPoint()
 {
-    return DataManager::getInstance()->getPointCount();
+    return std::max(DataManager::getInstance()->getPointCount(), 0);
 }
 
-void PointManager::setPoint(int count)
+bool PointManager::setPoint(int count)
 {
-    DataManager::getInstance()->setPoint(count < 0 ? 0 : count);
+    return DataManager::getInstance()->setPoint(std::max(count, 0));
 }
 
 bool PointManager::setUsePoint(int amount)
@@ -25,22 +26,22 @@ bool PointManager::setUsePoint(int amount)
     if (amount < 0)
         return false;
     engine::KeyValueStore::Batch batch;
-    DataManager* data = DataManager::getInstance();
-    const int balance = data->getPointCount();
+    const int balance = getPoint();
     if (balance < amount)
         return false;
-    data->setPoint(balance - amount);
-    return true;
+    DataManager::getInstance()->setPoint(balance - amount);
+    return batch.commit();
 }
 
-void PointManager::setAddPoint(int amount)
+bool PointManager::setAddPoint(int amount)
 {
-    if (amount <= 0)
-        return;
+    if (amount < 0)
+        return false;
+    if (amount == 0)
+        return true;
     engine::KeyValueStore::Batch batch;
-    DataManager* data = DataManager::getInstance();
-    const long long sum = static_cast<long long>(data->getPointCount()) + amount;
-    data->setPoint(sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum));
+    DataManager::getInstance()->setPoint(CommFunc::addClamped(getPoint(), amount));
+    return batch.commit();
 }
 
 void PointManager::postPointUpdateNotification()

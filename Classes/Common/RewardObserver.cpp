@@ -4,9 +4,9 @@
 
 namespace common {
 
-void RewardObserver::getRewardPoint(int amount)
+bool RewardObserver::getRewardPoint(int amount)
 {
-    PointManager::setAddPoint(amount);
+    return PointManager::setAddPoint(amount);
 }
 
 } // namespace common

@@ -7,8 +7,8 @@ class RewardObserver {
 public:
     RewardObserver() = delete;
 
-    // Balance += amount, as common::PointManager::setAddPoint.
-    static void getRewardPoint(int amount);
+    // Balance += amount, as common::PointManager::setAddPoint: false when not stored.
+    static bool getRewardPoint(int amount);
 };
 
 } // namespace common

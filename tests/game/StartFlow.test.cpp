@@ -9,6 +9,7 @@
 #include "Common/LoadingPopup.h"
 #include "PlatformBridges/ADFMovieReward.h"
 #include "support/GameTestSupport.h"
+#include "support/engine/StoreFileLock.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,22 @@ TEST_F(StartFlowTest, TheFirstStartMakesTheDataUnderTheRedNoticeAndFadesToHome)
     // The first entry starts the message schedule.
     run(0.1);
     EXPECT_TRUE(tickScheduled());
+}
+
+TEST_F(StartFlowTest, AFirstStartWhoseNewGameCannotBeStoredLeavesTheNewGameFlagUnset)
+{
+    engine::LogCapture log;
+    {
+        enginetest::StoreFileLock lock(engine::KeyValueStore::getInstance());
+        ASSERT_TRUE(lock.held());
+        launch();
+        ASSERT_TRUE(runUntil([this] { return shown<Loading>() != nullptr; }, 2.5));
+        ASSERT_TRUE(runUntil([this] { return transitionRunning(); }, 1.0));
+    }
+    EXPECT_TRUE(log.contains("Loading: the new game could not be stored; it is made at the next start"));
+    auto* data = common::DataManager::getInstance();
+    EXPECT_FALSE(data->getPlayFlag());
+    EXPECT_FALSE(data->getOpenChara(1));
 }
 
 TEST_F(StartFlowTest, ALaterStartBringsTheScheduleUpToDateBeforeHomeAndAsksForTheStartAd)

@@ -5,9 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/GameTestSupport.h"
+#include "support/engine/StoreFileLock.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <thread>
 #include <string>
@@ -124,7 +126,8 @@ const std::vector<KeyRow>& keyTable()
          SET_B(setQuestItemReceived("APP_LAUNCH_3", x))},
         {"sim_batch_APP_LAUNCH_3", Kind::Bool, false, GET(getBatchList("APP_LAUNCH_3")),
          SET_B(setBatchList("APP_LAUNCH_3", x))},
-        {"simDailyBonus_2024-3-7", Kind::Bool, false, GET(isGrantDailyBonus()), SET_B(setGrantDailyBonus(x))},
+        {"simDailyBonus_2024-3-7", Kind::Bool, false, GET(isGrantDailyBonus("2024-3-7")),
+         SET_B(setGrantDailyBonus("2024-3-7", x))},
         {"simReservation", Kind::Bool, false, GET(receivedReservationPrivilege()),
          SET_B(setReceivedReservationPrivilege(x))},
         {"simHelpFirstViewList05", Kind::Bool, false, GET(getHelpFirstViewList(5)),
@@ -253,16 +256,33 @@ TEST_F(DataManagerKeyTest, BrowseKeyKeepsItsLeadingBlank)
 
 TEST_F(DataManagerKeyTest, DailyBonusKeyChangesAtLocalMidnight)
 {
+    EXPECT_EQ(data->getDailyBonusDay(), "2024-3-7");
     // UTC+9: 7 March 23:59:59 local, then 8 March 00:00:00.
     clock->setUtcOffset(9 * 3600);
     clock->set(1709823599);
-    data->setGrantDailyBonus(true);
-    EXPECT_TRUE(kv.getBoolForKey("simDailyBonus_2024-3-7", false));
-    EXPECT_TRUE(data->isGrantDailyBonus());
+    EXPECT_EQ(data->getDailyBonusDay(), "2024-3-7");
     clock->advance(1);
-    EXPECT_FALSE(data->isGrantDailyBonus());
-    data->setGrantDailyBonus(true);
-    EXPECT_TRUE(kv.getBoolForKey("simDailyBonus_2024-3-8", false));
+    EXPECT_EQ(data->getDailyBonusDay(), "2024-3-8");
+    clock->set(1735614000); // 31 December 2024 12:00 local
+    EXPECT_EQ(data->getDailyBonusDay(), "2024-12-31") << "no leading zeros, two-digit month and day";
+}
+
+// The day is read once when the card is offered and that same day is stored when it is
+// scratched, even after midnight: the day shown is marked, the new day's bonus is still to come.
+TEST_F(DataManagerKeyTest, DailyBonusIsGrantedForTheDayItWasCheckedOn)
+{
+    clock->setUtcOffset(9 * 3600);
+    clock->set(1709823599); // 7 March 23:59:59 local
+    const std::string day = data->getDailyBonusDay();
+    ASSERT_FALSE(data->isGrantDailyBonus(day));
+    clock->advance(1);
+    EXPECT_TRUE(data->setGrantDailyBonus(day));
+    EXPECT_TRUE(kv.getBoolForKey("simDailyBonus_2024-3-7", false));
+    EXPECT_FALSE(kv.hasKey("simDailyBonus_2024-3-8"));
+    const std::string next = data->getDailyBonusDay();
+    EXPECT_EQ(next, "2024-3-8");
+    EXPECT_FALSE(data->isGrantDailyBonus(next)) << "the new day's card is offered";
+    EXPECT_TRUE(data->isGrantDailyBonus(day));
 }
 
 TEST_F(DataManagerKeyTest, StaminaItemCounts)
@@ -278,12 +298,20 @@ TEST_F(DataManagerKeyTest, StaminaItemCounts)
         {2, [&] { data->addItemStaminaAppear(5); }, 7},
         {2, [&] { data->setItemStaminaAppear(-5); }, 0},
         {2, [&] { data->setItemStaminaAppear(6); }, 6},
+        // Stopped at the int limits rather than wrapped.
+        {INT_MAX - 1, [&] { data->addItemStaminaAppear(5); }, INT_MAX},
+        {INT_MAX, [&] { data->addItemStaminaAppear(INT_MAX); }, INT_MAX},
+        {INT_MIN + 1, [&] { data->useItemStaminaAppear(3); }, INT_MIN},
+        {-5, [&] { data->useItemStaminaAppear(INT_MAX); }, INT_MIN},
+        {0, [&] { data->useItemStaminaAppear(INT_MIN); }, INT_MAX},
+        {3, [&] { data->addItemStaminaAppear(INT_MIN); }, INT_MIN + 3},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
         kv.setIntegerForKey("simItemStamina", cases[i].held);
         cases[i].change();
         EXPECT_EQ(data->isItemStaminaAppear(), cases[i].after);
+        EXPECT_EQ(kv.getIntegerForKey("simItemStamina", 0), cases[i].after);
     }
 }
 
@@ -337,6 +365,62 @@ TEST_F(DataManagerKeyTest, ReviewStatusIsLoggedAndNeverInReview)
         EXPECT_TRUE(log.contains(line)) << line;
     }
     Plavio::adSetting = saved;
+}
+
+TEST_F(DataManagerKeyTest, CountersStopAtTheLargestInt)
+{
+    int counters = 0;
+    for (const KeyRow& row : keyTable()) {
+        if (row.kind != Kind::Counter)
+            continue;
+        SCOPED_TRACE(row.key);
+        ++counters;
+        kv.setIntegerForKey(row.key, INT_MAX - 1);
+        row.set(data, VariantValue());
+        EXPECT_EQ(kv.getIntegerForKey(row.key, 0), INT_MAX);
+        row.set(data, VariantValue());
+        EXPECT_EQ(kv.getIntegerForKey(row.key, 0), INT_MAX);
+    }
+    EXPECT_EQ(counters, 10);
+}
+
+// With the store's file held by another connection, every change that hands something over
+// reports that it was not stored and leaves the stored value as it was.
+TEST_F(DataManagerKeyTest, ChangesThatAreNotStoredReportFailure)
+{
+    kv.setIntegerForKey("simItemStamina", 4);
+    kv.setIntegerForKey("simTotalAppLaunch", 2);
+    const auto before = kv.entries();
+    struct Change {
+        const char* name;
+        std::function<bool()> change;
+    };
+    const std::vector<Change> changes = {
+        {"addItemStaminaAppear", [&] { return data->addItemStaminaAppear(3); }},
+        {"useItemStaminaAppear", [&] { return data->useItemStaminaAppear(1); }},
+        {"setItemStaminaAppear", [&] { return data->setItemStaminaAppear(9); }},
+        {"setTotalAppLaunch", [&] { return data->setTotalAppLaunch(); }},
+        {"setGrantDailyBonus", [&] { return data->setGrantDailyBonus(data->getDailyBonusDay()); }},
+        {"setKeepItemStaminaUpAppear", [&] { return data->setKeepItemStaminaUpAppear(1); }},
+        {"setItemAllOpenChoice", [&] { return data->setItemAllOpenChoice(); }},
+        {"setItemCharaOpenChoice", [&] { return data->setItemCharaOpenChoice(4); }},
+        {"setStaminaMax", [&] { return data->setStaminaMax(12); }},
+        {"setNowStamina", [&] { return data->setNowStamina(8); }},
+        {"setReceivedReservationPrivilege", [&] { return data->setReceivedReservationPrivilege(true); }},
+        {"setQuestItemReceived", [&] { return data->setQuestItemReceived("APP_LAUNCH_3", true); }},
+        {"setCharaQuestionPushTime", [&] { return data->setCharaQuestionPushTime(2, 3, 5); }},
+        {"setCharaChoiceAnswerKey", [&] { return data->setCharaChoiceAnswerKey(2, 3, "AnswerGood"); }},
+        {"setCharaParam", [&] { return data->setCharaParam(2, 5.0f); }},
+        {"setUserName", [&] { return data->setUserName("x"); }},
+    };
+    enginetest::StoreFileLock lock(kv);
+    ASSERT_TRUE(lock.held());
+    for (const Change& c : changes)
+        EXPECT_FALSE(c.change()) << c.name;
+    lock.release();
+    EXPECT_EQ(kv.entries(), before);
+    EXPECT_TRUE(data->addItemStaminaAppear(3));
+    EXPECT_EQ(data->isItemStaminaAppear(), 7);
 }
 
 TEST_F(DataManagerKeyTest, CountersFromManyThreadsLoseNoStep)

@@ -147,6 +147,39 @@ TEST_F(GameManagerTest, OpeningAConversationTakesItsCountOffTheBadgeOnce)
     EXPECT_EQ(data->getLimeBatch(), 7);
 }
 
+// The badge stops at the int limits rather than wrapping, both ways.
+TEST_F(GameManagerTest, TheBadgeStopsAtTheIntLimits)
+{
+    struct Case {
+        int badge;
+        int numDef;
+        bool open; // offLimeBatch, else a recount adding the count
+        int after;
+    };
+    const Case cases[] = {
+        {2147483647 - 1, 3, false, 2147483647},
+        {kNoArrival + 1, 3, true, kNoArrival},
+        {5, 3, false, 8},
+        {5, 3, true, 2},
+    };
+    unlock(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.badge) + (c.open ? " opened" : " recounted"));
+        data->setLimeAggregateFlag(2, 1, true);
+        data->setLimeAggregateNumDef(2, 1, c.numDef);
+        data->setLimeAggregateNum(2, 1, c.numDef);
+        data->setLimeBatch(c.badge);
+        if (c.open) {
+            gm->offLimeBatch(2);
+        } else {
+            gm->setLimeDateListThread(2);
+            engine::WorkerThreads::waitAll();
+            settle();
+        }
+        EXPECT_EQ(data->getLimeBatch(), c.after);
+    }
+}
+
 // ---- Recount and redraw ----
 
 struct RecountCase {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/GameTestSupport.h"
+#include "support/engine/StoreFileLock.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,34 @@ TEST_F(NewGameTest, RouteResetKeepsWhatWasWon)
     EXPECT_EQ(data->getLimeAggregateTextDef(c, 1), "preview");
 }
 
+// A new game or route reset that cannot be stored writes nothing and says so, so the new-game
+// flag can stay unset; once the file is free, the next try makes all of it.
+TEST_F(NewGameTest, ANewGameThatCannotBeStoredWritesNothing)
+{
+    {
+        enginetest::StoreFileLock lock(kv);
+        ASSERT_TRUE(lock.held());
+        EXPECT_FALSE(data->setPlayData());
+        EXPECT_FALSE(data->resetCharaData(2));
+    }
+    EXPECT_TRUE(kv.entries().empty());
+
+    {
+        // The lock goes while the Batch is open: the Batch has failed already and stays so.
+        enginetest::StoreFileLock lock(kv);
+        engine::KeyValueStore::Batch outer(kv);
+        lock.release();
+        EXPECT_FALSE(data->setPlayData());
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_TRUE(kv.entries().empty());
+
+    EXPECT_TRUE(data->setPlayData());
+    EXPECT_EQ(data->getTotalOpenChara(), 3);
+    EXPECT_TRUE(kv.hasKey("simAggregateNumDef_08_01"));
+    EXPECT_TRUE(data->resetCharaData(2));
+}
+
 // A reader on another thread sees a new game either not begun or whole.
 TEST_F(NewGameTest, OtherThreadsNeverSeeHalfANewGame)
 {
@@ -195,7 +224,7 @@ TEST_F(NewGameTest, OtherThreadsNeverSeeHalfANewGame)
                 ++torn;
         }
     });
-    data->setPlayData();
+    EXPECT_TRUE(data->setPlayData());
     done = true;
     reader.join();
     EXPECT_EQ(torn.load(), 0);

@@ -1,7 +1,10 @@
 #include "Common/PointManager.h"
 #include "Common/RewardObserver.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/base/Log.h"
+#include "engine/storage/KeyValueStore.h"
 #include "support/GameTestSupport.h"
+#include "support/engine/StoreFileLock.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +49,50 @@ TEST_F(PointManagerTest, SettingAndAdding)
     PointManager::setAddPoint(40);
     common::RewardObserver::getRewardPoint(2);
     EXPECT_EQ(PointManager::getPoint(), 42);
-    PointManager::setAddPoint(-50);
+    EXPECT_FALSE(PointManager::setAddPoint(-50));
     EXPECT_EQ(PointManager::getPoint(), 42);
     PointManager::setPoint(INT_MAX - 1);
-    PointManager::setAddPoint(10);
+    EXPECT_TRUE(PointManager::setAddPoint(10));
     EXPECT_EQ(PointManager::getPoint(), INT_MAX);
+    EXPECT_TRUE(PointManager::setAddPoint(INT_MAX));
+    EXPECT_EQ(PointManager::getPoint(), INT_MAX);
+}
+
+TEST_F(PointManagerTest, NeverNegative)
+{
+    auto& kv = engine::KeyValueStore::getInstance();
+    kv.setIntegerForKey("simUserPointCount", -7); // not written by the game, read as 0
+    EXPECT_EQ(PointManager::getPoint(), 0);
+    EXPECT_FALSE(PointManager::setUsePoint(1));
+    EXPECT_TRUE(PointManager::setUsePoint(0));
+    EXPECT_TRUE(PointManager::setAddPoint(3));
+    EXPECT_EQ(PointManager::getPoint(), 3);
+    EXPECT_TRUE(PointManager::setPoint(-1));
+    EXPECT_EQ(kv.getIntegerForKey("simUserPointCount", -1), 0);
+}
+
+// With the store's file held by another connection, nothing can be stored: a spend is refused
+// (so no item may be handed over) and a grant reports that it did not land; the balance stays.
+TEST_F(PointManagerTest, ASpendOrGrantThatIsNotStoredFailsAndChangesNothing)
+{
+    PointManager::setPoint(100);
+    engine::LogCapture log;
+    {
+        enginetest::StoreFileLock lock(engine::KeyValueStore::getInstance());
+        ASSERT_TRUE(lock.held());
+        EXPECT_FALSE(PointManager::setUsePoint(30));
+        EXPECT_EQ(PointManager::getPoint(), 100);
+        EXPECT_FALSE(PointManager::setAddPoint(2));
+        EXPECT_FALSE(common::RewardObserver::getRewardPoint(2));
+        EXPECT_FALSE(PointManager::setPoint(5));
+        EXPECT_EQ(PointManager::getPoint(), 100);
+        EXPECT_FALSE(PointManager::setUsePoint(101)) << "too few points, locked or not";
+        EXPECT_TRUE(PointManager::setAddPoint(0)) << "nothing to store";
+    }
+    EXPECT_TRUE(log.contains("KeyValueStore:"));
+    EXPECT_EQ(PointManager::getPoint(), 100);
+    EXPECT_TRUE(PointManager::setUsePoint(30));
+    EXPECT_EQ(PointManager::getPoint(), 70);
 }
 
 TEST_F(PointManagerTest, TwoThreadsCannotSpendTheSamePoints)
