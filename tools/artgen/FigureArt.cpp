@@ -271,6 +271,7 @@ void drawBust(Canvas& c, const Placement& a, const Look& l, bool school)
     // Hair behind the head.
     const Shape back = backHair(a, l);
     c.fill(back, Paint::linear(0, a(0, 100).y, l.hair.lighter(0.08f), 0, a(0, 520).y, l.hair.darker(0.18f)));
+    c.stroke(back, 2.5f * a.s, l.hair.darker(0.4f).withAlpha(0.8f));
     // Neck and body.
     const Shape neck = rrect(a, 202, 340, 76, 130, 30);
     c.fill(neck, skin.darker(0.08f));
@@ -449,7 +450,7 @@ void avatar(Canvas& c, const Look* look, bool unknown)
     Canvas inside(c.width(), c.height());
     inside.fill(disc, Paint::radial(w / 2, h * 0.3f, s * 0.6f, col.lighter(0.55f), col));
     if (look) {
-        Placement at{w / 2 - 240 * s * 0.0026f, h / 2 - s * 0.02f - 300 * s * 0.0026f, s * 0.0026f};
+        Placement at{w / 2 - 240 * s * 0.0024f, h / 2 - 250 * s * 0.0024f, s * 0.0024f};
         Expression e;
         FigureArt::figure(inside, at, *look, look->key != "player", &e);
     } else if (unknown) {

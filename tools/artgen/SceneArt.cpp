@@ -591,9 +591,15 @@ bool SceneArt::draw(const Picture& p, Studio& studio, Canvas& c)
     if (look && (k == "still" || k == "photo")) {
         Expression e;
         e.eyes = p.get("shot").find('2') != std::string::npos ? "smile" : "open";
-        const float s = k == "still" ? w * 1.0f / 480.f : w * 0.8f / 480.f;
-        const float x = k == "still" ? w / 2 - 240 * s : w * 0.58f - 240 * s;
-        Placement at{x, h * (k == "still" ? 0.3f : 0.3f) - 80 * s, s};
+        // Upright stills show the bust big; wide ones and photos a smaller figure.
+        const bool upright = k == "still" && h > w * 1.4f;
+        const std::string shot = p.get("shot");
+        // Each shot frames the figure a little differently.
+        const float zoom = shot == "date2" ? 0.86f : shot == "after1" ? 0.8f : shot == "after2" ? 0.92f : 1.f;
+        const float shift = shot == "date2" ? 0.1f : shot == "after1" ? -0.12f : 0.f;
+        const float s = (upright ? w / 480.f : std::min(w * 0.8f / 480.f, h * 1.1f / 920.f)) * (upright ? zoom : 1.f);
+        const float x = (upright ? w / 2 : w * 0.58f) + shift * w - 240 * s;
+        Placement at{x, h * (upright ? 0.3f + (1 - zoom) * 0.5f : 0.16f) - 80 * s, s};
         Canvas fig(c.width(), c.height());
         FigureArt::figure(fig, at, *look, p.get("outfit", "date") == "school", &e);
         c.dropShadow(fig, 0, 0, 0, int(6 * s), int(10 * s), Palette::shadow);

@@ -143,6 +143,12 @@ void button(const Picture& p, Studio& studio, Canvas& c, bool pressed)
         IconArt::draw(mark, icon, w / 2, by + bh / 2, fmin(bw, bh) * 0.62f, Palette::white);
         c.dropShadow(mark, 0, 0, 0, std::max(1, int(depth / 2)), 1, fill.darker(0.45f).withAlpha(0.45f));
         c.draw(mark, 0, 0);
+    } else if (!label.empty() && !icon.empty() && bw < 2.2f * bh) {
+        // A short button: the symbol above its label.
+        IconArt::draw(c, icon, w / 2, by + bh * 0.34f, bh * 0.42f, Palette::white);
+        const float size = fmin(bh * 0.3f, 30.f);
+        studio.text.draw(c, int(m + 4), int(by + bh * 0.56f), int(bw - 8), int(bh * 0.4f), label, labelStyle(fill, size),
+                         int(size));
     } else if (!label.empty()) {
         float left = m + bh * 0.25f;
         if (!icon.empty()) {

@@ -14,10 +14,14 @@
 #include "TextPainter.h"
 #include "WidgetArt.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace artgen;
@@ -74,38 +78,75 @@ int main(int argc, char** argv)
     for (const auto& p : pictures)
         byName.emplace(p.name, &p);
 
-    TextPainter text;
-    if (!font.empty() && !text.open(font))
-        return 1;
     Cast cast;
     if (!cast.load(characters))
         return 1;
-    Studio studio{text, cast};
+
+    // Pictures are drawn on up to eight threads, each with its own text painter; files are
+    // written as they are done, sheet frames are packed afterwards in name order.
+    struct Job {
+        const Picture* picture;
+        std::string name;
+        bool pressed;
+    };
+    std::vector<Job> jobs;
+    for (const auto& [name, p] : byName) {
+        jobs.push_back({p, name, false});
+        if (p->kind == "button" && p->get("pressed") != "no" && !byName.count(pressedName(name)))
+            jobs.push_back({p, pressedName(name), true});
+    }
+    std::vector<std::unique_ptr<Canvas>> frames(jobs.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::atomic<int> files{0};
+    auto work = [&] {
+        TextPainter text;
+        if (!font.empty() && !text.open(font)) {
+            failed = true;
+            return;
+        }
+        Studio studio{text, cast};
+        for (std::size_t i = next++; i < jobs.size() && !failed; i = next++) {
+            const Job& job = jobs[i];
+            Canvas canvas(job.picture->width, job.picture->height);
+            if (job.pressed)
+                canvas = WidgetArt::pressedButton(*job.picture, studio);
+            else if (!draw(*job.picture, studio, canvas)) {
+                failed = true;
+                return;
+            }
+            if (job.picture->sheet.empty()) {
+                if (!canvas.writePng(out + "/" + job.name))
+                    failed = true;
+                ++files;
+            } else {
+                frames[i] = std::make_unique<Canvas>(std::move(canvas));
+            }
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (auto& t : pool)
+        t.join();
+    if (failed)
+        return 1;
 
     std::map<std::string, SheetWriter> sheets;
-    int files = 0;
-    int frames = 0;
-    auto put = [&](const Picture& p, const std::string& name, Canvas canvas) {
-        const auto colon = name.find(':');
-        if (colon == std::string::npos) {
-            ++files;
-            return canvas.writePng(out + "/" + name);
-        }
-        ++frames;
-        sheets[p.sheet].add(name.substr(colon + 1), std::move(canvas));
-        return true;
-    };
-    for (const auto& [name, p] : byName) {
-        Canvas canvas(p->width, p->height);
-        if (!draw(*p, studio, canvas) || !put(*p, name, std::move(canvas)))
-            return 1;
-        if (p->kind == "button" && p->get("pressed") != "no" && !byName.count(pressedName(name)))
-            if (!put(*p, pressedName(name), WidgetArt::pressedButton(*p, studio)))
-                return 1;
+    int frameCount = 0;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (!frames[i])
+            continue;
+        const std::string& name = jobs[i].name;
+        sheets[jobs[i].picture->sheet].add(name.substr(name.find(':') + 1), std::move(*frames[i]));
+        frames[i].reset();
+        ++frameCount;
     }
     for (const auto& [sheet, writer] : sheets)
         if (!writer.write(out + "/" + sheet))
             return 1;
-    std::printf("artgen: %d pictures and %zu sheets (%d frames) in %s\n", files, sheets.size(), frames, out.c_str());
+    std::printf("artgen: %d pictures and %zu sheets (%d frames) in %s\n", files.load(), sheets.size(), frameCount,
+                out.c_str());
     return 0;
 }
