@@ -10,6 +10,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ControlButton.h"
 
 #include <algorithm>
@@ -203,8 +204,15 @@ void MenuHeaderItem::__onReservationItem(engine::Ref*, unsigned)
     if (_giftPressCount < kGiftPresses)
         return;
     common::Sounds::playSE("Sounds/button00.mp3");
+    // The points and the received mark are stored together or not at all; unstored, the gift
+    // is not given and the next press tries again.
+    engine::KeyValueStore::Batch batch;
     common::PointManager::setAddPoint(kGiftPoints);
     data->setReceivedReservationPrivilege(true);
+    if (!batch.commit()) {
+        engine::log("MenuHeaderItem::__onReservationItem: the gift could not be stored");
+        return;
+    }
     _handlerReservation.call("MenuHeaderItem::__onReservationItem:: non _handlerReservation");
 }
 

@@ -9,6 +9,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
+#include "support/engine/StoreFileLock.h"
 
 #include <climits>
 #include <ostream>
@@ -301,6 +303,28 @@ TEST_F(MenuHeaderTest, TheGiftComesAtTheTenthPressOnceEver)
     for (int i = 0; i < 10; ++i)
         tap(header->getReservationItemBtn());
     EXPECT_EQ(common::PointManager::getPoint(), 20);
+    EXPECT_EQ(screen.reservations, 1);
+}
+
+TEST_F(MenuHeaderTest, AGiftThatCannotBeStoredIsNotGivenAndTheNextPressTriesAgain)
+{
+    seed(8, 8, 0);
+    ASSERT_NE(open(), nullptr);
+    engine::Node* gift = header->getReservationItemBtn();
+    {
+        enginetest::StoreFileLock lock(engine::KeyValueStore::getInstance());
+        ASSERT_TRUE(lock.held());
+        engine::LogCapture log;
+        for (int i = 0; i < 10; ++i)
+            tap(gift);
+        EXPECT_TRUE(log.contains("MenuHeaderItem::__onReservationItem: the gift could not be stored"));
+        EXPECT_EQ(screen.reservations, 0);
+    }
+    EXPECT_EQ(common::PointManager::getPoint(), 0);
+    EXPECT_FALSE(data->receivedReservationPrivilege());
+    tap(gift);
+    EXPECT_EQ(common::PointManager::getPoint(), 20);
+    EXPECT_TRUE(data->receivedReservationPrivilege());
     EXPECT_EQ(screen.reservations, 1);
 }
 
