@@ -21,4 +21,14 @@ inline constexpr int kGameFontSize = 40;
 // Relation ids run from 1 to this.
 inline constexpr int kCharacterCount = 8;
 
+// The game's title, as the player sees it.
+inline constexpr const char* kGameTitle = "波尔梅卡～卡洛温！～";
+// The short link to the app's store page, at the end of the share text.
+inline constexpr const char* kStoreShortLink = "https://play.google.com/store/apps/details?id=jp.vark.sim.tesulan";
+// Where the report mail of the review dialog goes, and the version its subject names.
+inline constexpr const char* kSupportMailAddress = "support@vark.invalid";
+inline constexpr const char* kReportMailVersion = "v1.0.0 A";
+// The maker's privacy page.
+inline constexpr const char* kPrivacyPageUrl = "https://vark.invalid/privacy/";
+
 } // namespace GameSettings

@@ -1,0 +1,12 @@
+#include "GameDialog/MainUseItemDialogCreator.h"
+
+#include "GameDialog/MainUseItemDialog.h"
+
+namespace Dialog {
+
+MainUseItemDialog* MainUseItemDialogCreator::createLayer()
+{
+    return common::LayoutCreator::create<MainUseItemDialog>("dialog", "ccbItems/MainUseItemDialog.ccbi");
+}
+
+} // namespace Dialog

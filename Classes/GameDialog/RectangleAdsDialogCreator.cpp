@@ -1,0 +1,12 @@
+#include "GameDialog/RectangleAdsDialogCreator.h"
+
+#include "GameDialog/RectangleAdsDialog.h"
+
+namespace Dialog {
+
+RectangleAdsDialog* RectangleAdsDialogCreator::createLayer()
+{
+    return common::LayoutCreator::create<RectangleAdsDialog>("ads", "ccbItems/AdsRectangle.ccbi");
+}
+
+} // namespace Dialog

@@ -1,0 +1,16 @@
+#include "GameDialog/ReviewDialogCreator.h"
+
+#include "GameDialog/ReviewDialog.h"
+
+namespace Dialog {
+
+ReviewDialog* ReviewDialogCreator::createDialog(int entryView)
+{
+    ReviewDialog* dialog = common::LayoutCreator::create<ReviewDialog>("dialog", "ccbItems/ReviewDialog.ccbi");
+    if (!dialog)
+        return nullptr;
+    dialog->setEntryView(entryView);
+    return dialog;
+}
+
+} // namespace Dialog

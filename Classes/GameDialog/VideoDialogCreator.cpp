@@ -1,0 +1,16 @@
+#include "GameDialog/VideoDialogCreator.h"
+
+#include "GameDialog/VideoDialog.h"
+
+namespace Dialog {
+
+VideoDialog* VideoDialogCreator::createDialog(int questionNo)
+{
+    VideoDialog* dialog = common::LayoutCreator::create<VideoDialog>("dialog", "ccbItems/VideoDialog.ccbi");
+    if (!dialog)
+        return nullptr;
+    dialog->setQuestionNo(questionNo);
+    return dialog;
+}
+
+} // namespace Dialog
