@@ -8,8 +8,22 @@
 #include "Common/GameSettings.h"
 #include "Common/LoadingPopup.h"
 #include "Common/PopupBase.h"
+#include "Common/RectangleBase.h"
 #include "Common/SimFunc.h"
 #include "Common/Sounds.h"
+#include "GameDialog/DailyBonusDialog.h"
+#include "GameDialog/DailyBonusDialogCreator.h"
+#include "GameDialog/MainUseItemDialog.h"
+#include "GameDialog/MainUseItemDialogCreator.h"
+#include "GameDialog/MyProfileDialog.h"
+#include "GameDialog/MyProfileDialogCreator.h"
+#include "GameDialog/ReviewDialog.h"
+#include "GameDialog/ReviewDialogCreator.h"
+#include "GameDialog/VideoDialog.h"
+#include "GameDialog/VideoDialogCreator.h"
+#include "GameLayers/HelpLayer.h"
+#include "GameLayers/HelpLayerCreator.h"
+#include "GameLayers/SettingLayer.h"
 #include "GameItems/CharacterItems.h"
 #include "GameItems/CharacterItemsCreator.h"
 #include "GameItems/CharacterPhotoItems.h"
@@ -128,6 +142,14 @@ bool GameCommon::init()
     }
     _gameSubContainer = makeContainer(this, kGameSubContainerTag, kGameSubContainerTag);
     _dialogContainer = makeContainer(this, kDialogContainerTag, kDialogContainerTag);
+    if (_dialogContainer) {
+        if (auto* idle = RectangleBase::create()) {
+            idle->setIgnoreAnchorPointForPosition(false);
+            idle->setAnchorPoint(engine::Vec2(0, 1));
+            idle->setPosition(engine::Vec2(0, 0));
+            _dialogContainer->addChild(idle, kIdleTimerTag, kIdleTimerTag);
+        }
+    }
     return true;
 }
 
@@ -558,7 +580,7 @@ void GameCommon::replaceMainGameScene()
 
 void GameCommon::replaceSettingScene()
 {
-    engine::log("GameCommon::replaceSettingScene: the settings screen is not part of this build yet");
+    __changeScene("replaceSettingScene", &Setting::SettingLayer::scene, Transition::Fade);
 }
 
 void GameCommon::replaceItemShopScene()
@@ -623,7 +645,7 @@ void GameCommon::__viewHelp(engine::Ref* sender)
 
 void GameCommon::viewHelp(int view)
 {
-    engine::log("GameCommon::viewHelp view[%d]: help pages are not part of this build yet", view);
+    viewDialog(Help::HelpLayerCreator::createLayer(view));
 }
 
 void GameCommon::__viewCharaDetail(engine::Ref* sender)
@@ -640,12 +662,12 @@ void GameCommon::__viewChangeProf(engine::Ref*)
 
 void GameCommon::viewChangeProf()
 {
-    engine::log("GameCommon::viewChangeProf: the name dialog is not part of this build yet");
+    viewDialog(Dialog::MyProfileDialogCreator::createLayer(Dialog::Change));
 }
 
 void GameCommon::viewProf()
 {
-    engine::log("GameCommon::viewProf: the name dialog is not part of this build yet");
+    __setViewDialog(Dialog::MyProfileDialogCreator::createLayer(Dialog::SetProf), &GameCommon::__viewPrologue);
     auto* manager = GameManager::getInstance();
     manager->startSchedule();
     manager->startGameDataThread();
@@ -670,12 +692,16 @@ void GameCommon::__viewMainMovie(engine::Ref*)
 
 void GameCommon::viewMovie(int questionNo)
 {
-    engine::log("GameCommon::viewMovie question[%d]: the video offer is not part of this build yet", questionNo);
+    viewDialog(Dialog::VideoDialogCreator::createDialog(questionNo));
 }
 
 void GameCommon::__viewItemUse()
 {
-    engine::log("GameCommon::__viewItemUse: the stamina item dialog is not part of this build yet");
+    Dialog::MainUseItemDialog* dialog = Dialog::MainUseItemDialogCreator::createLayer();
+    if (!dialog)
+        return;
+    dialog->setCallBackHandlerUse(this, &GameCommon::__setStatusPowerMax);
+    viewDialog(dialog);
 }
 
 void GameCommon::__setStatusPowerMax()
@@ -690,14 +716,14 @@ void GameCommon::viewDailyBonus()
     const std::string day = DataManager::getInstance()->getDailyBonusDay();
     if (DataManager::getInstance()->isGrantDailyBonus(day))
         return;
-    engine::log("GameCommon::viewDailyBonus: the daily bonus is not part of this build yet");
+    viewDialog(Dialog::DailyBonusDialogCreator::createLayer());
 }
 
 void GameCommon::__viewReview(engine::Ref*)
 {
     if (DataManager::getInstance()->isReviewed())
         return;
-    engine::log("GameCommon::__viewReview: the review dialog is not part of this build yet");
+    viewDialog(Dialog::ReviewDialogCreator::createDialog(0));
 }
 
 void GameCommon::__callbackViewReview()

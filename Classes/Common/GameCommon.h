@@ -52,6 +52,8 @@ public:
     static constexpr int kGameSubContainerTag = 20;
     static constexpr int kDialogContainerTag = 400;
     static constexpr int kMovieBtnActionTag = 1192;
+    // Tag and z-order of the idle ad timer in the dialog container.
+    static constexpr int kIdleTimerTag = 10000;
     // Seconds of the scene changes.
     static constexpr float kFadeSeconds = 0.2f;
     static constexpr float kSlideSeconds = 0.3f;
