@@ -1,5 +1,6 @@
 #include "GameDialog/DailyBonusDialogCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameDialog/DailyBonusDialog.h"
 
 namespace Dialog {

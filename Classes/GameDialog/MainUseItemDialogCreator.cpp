@@ -1,5 +1,6 @@
 #include "GameDialog/MainUseItemDialogCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameDialog/MainUseItemDialog.h"
 
 namespace Dialog {

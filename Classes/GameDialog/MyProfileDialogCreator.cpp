@@ -1,5 +1,6 @@
 #include "GameDialog/MyProfileDialogCreator.h"
 
+#include "Common/LayoutCreator.h"
 namespace Dialog {
 
 MyProfileDialog* MyProfileDialogCreator::createLayer(MyProfileTimeline mode)

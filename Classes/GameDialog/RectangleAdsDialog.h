@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/LayoutBacked.h"
+#include "Common/LayoutLoader.h"
 #include "Common/PopupBase.h"
 #include "Common/VoidCallBackHandler.h"
 

@@ -1,5 +1,6 @@
 #include "GameDialog/RectangleAdsDialogCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameDialog/RectangleAdsDialog.h"
 
 namespace Dialog {

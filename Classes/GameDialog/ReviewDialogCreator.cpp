@@ -1,5 +1,6 @@
 #include "GameDialog/ReviewDialogCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameDialog/ReviewDialog.h"
 
 namespace Dialog {

@@ -58,8 +58,7 @@ const VideoDialog::Table& VideoDialog::layoutTable()
 void VideoDialog::onEnter()
 {
     PopupBase::onEnter();
-    engine::NotificationCenter::getInstance().addObserver(this, "simMovieAdClose",
-                                                          [this](engine::Ref* sender) { __movieAdClose(sender); });
+    _observers.observe("simMovieAdClose", [this](engine::Ref* sender) { __movieAdClose(sender); });
     DialogFrame::prepare(_dialogBase.get());
     if (_gameManager->getNowViewType() == kConversationView) {
         Ext::GoogleAnalytics::trackEvent("Video", "Open", "RewindTimeline", 0);
@@ -111,7 +110,7 @@ void VideoDialog::onEnterTransitionDidFinish()
 
 void VideoDialog::onExit()
 {
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    _observers.clear();
     PopupBase::onExit();
 }
 
@@ -148,7 +147,6 @@ void VideoDialog::__playMovie(engine::Node*)
 
 void VideoDialog::__movieAdClose(engine::Ref*)
 {
-    engine::RefPtr<VideoDialog> keep(this);
     common::Sounds::playBgm();
     runTimeline("PresentTimeline");
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Common/LayoutBacked.h"
+#include "Common/LayoutLoader.h"
 #include "Common/PopupBase.h"
 
 #include "engine/base/RefPtr.h"
+#include "engine/events/Observers.h"
 
 #include <array>
 
@@ -67,6 +69,7 @@ private:
     int _faceStep = 0;
     engine::RefPtr<engine::Sprite> _dialogBase;
     int _questionNo = 0;
+    engine::Observers _observers{this};
 };
 
 using VideoDialogLoader = common::LayoutLoader<VideoDialog>;

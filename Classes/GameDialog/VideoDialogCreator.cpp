@@ -1,5 +1,6 @@
 #include "GameDialog/VideoDialogCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameDialog/VideoDialog.h"
 
 namespace Dialog {

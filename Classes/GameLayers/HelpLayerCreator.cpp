@@ -1,5 +1,6 @@
 #include "GameLayers/HelpLayerCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "Common/CommFunc.h"
 #include "Common/DataManager.h"
 #include "GameLayers/HelpLayer.h"

@@ -1,5 +1,6 @@
 #include "GameLayers/SettingDialogCreator.h"
 
+#include "Common/LayoutCreator.h"
 #include "GameLayers/SettingDialog.h"
 
 namespace Setting {

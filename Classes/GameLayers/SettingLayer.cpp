@@ -4,6 +4,7 @@
 #include "Common/DataManager.h"
 #include "Common/GameManager.h"
 #include "Common/GameSettings.h"
+#include "Common/LayoutCreator.h"
 #include "Common/Sounds.h"
 #include "GameDialog/ReviewDialog.h"
 #include "GameDialog/ReviewDialogCreator.h"

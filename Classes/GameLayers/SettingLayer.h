@@ -2,6 +2,7 @@
 
 #include "Common/GameCommon.h"
 #include "Common/LayoutBacked.h"
+#include "Common/LayoutLoader.h"
 
 #include "engine/base/RefPtr.h"
 
