@@ -77,6 +77,7 @@ const SettingLayer::Table& SettingLayer::layoutTable()
 void SettingLayer::onEnter()
 {
     GameCommon::onEnter();
+    createSubMenuHeader(kView, "title_setting.png", this, &SettingLayer::__closeView);
     auto* data = common::DataManager::getInstance();
     __setNotificationImage(data->isEnableLimePush());
     __setBgmImage(data->isBgmEnable());
