@@ -2,6 +2,12 @@
 
 #include "Common/DialogBase.h"
 #include "Common/DialogBaseLoader.h"
+#include "GameDialog/DailyBonusDialog.h"
+#include "GameDialog/MainUseItemDialog.h"
+#include "GameDialog/MyProfileDialog.h"
+#include "GameDialog/RectangleAdsDialog.h"
+#include "GameDialog/ReviewDialog.h"
+#include "GameDialog/VideoDialog.h"
 #include "GameItems/CharacterItems.h"
 #include "GameItems/CharacterItemsLoader.h"
 #include "GameItems/CharacterPhotoItems.h"
@@ -16,6 +22,9 @@
 #include "GameItems/SubMenuHeaderItemLoader.h"
 #include "GameItems/TapParticle.h"
 #include "GameItems/TapParticleLoader.h"
+#include "GameLayers/HelpLayer.h"
+#include "GameLayers/SettingDialog.h"
+#include "GameLayers/SettingLayer.h"
 #include "Loading.h"
 #include "MainGame.h"
 
@@ -44,6 +53,19 @@ const std::vector<LayoutFiles::Entry>& LayoutFiles::all()
         {"ccbItems/TopChara08.ccbi", "charaBase", &read<CharacterItems, CharacterItemsLoader>},
         {"ccbItems/TopCharaPhoto.ccbi", "charaBase",
          &read<Character::CharacterPhotoItems, Character::CharacterPhotoItemsLoader>},
+        {"ccbItems/AdsRectangle.ccbi", "ads", &read<Dialog::RectangleAdsDialog>},
+        {"ccbItems/HelpHomeLayer.ccbi", "HelpLayer", &read<Help::HelpLayer>},
+        {"ccbItems/HelpLimeFriendLayer.ccbi", "HelpLayer", &read<Help::HelpLayer>},
+        {"ccbItems/HelpLimeTalkLayer.ccbi", "HelpLayer", &read<Help::HelpLayer>},
+        {"ccbItems/HelpLimeTalkDetailLayer.ccbi", "HelpLayer", &read<Help::HelpLayer>},
+        {"ccbItems/HelpQuestLayer.ccbi", "HelpLayer", &read<Help::HelpLayer>},
+        {"ccbItems/MainUseItemDialog.ccbi", "dialog", &read<Dialog::MainUseItemDialog>},
+        {"ccbItems/MyProfileDialog.ccbi", "dialog", &read<Dialog::MyProfileDialog>},
+        {"ccbItems/ReviewDialog.ccbi", "dialog", &read<Dialog::ReviewDialog>},
+        {"ccbItems/ScratchDialog.ccbi", "dialog", &read<Dialog::DailyBonusDialog>},
+        {"ccbItems/Setting.ccbi", "settingLayer", &read<Setting::SettingLayer>},
+        {"ccbItems/SettingDialog.ccbi", "dialog", &read<Setting::SettingDialog>},
+        {"ccbItems/VideoDialog.ccbi", "dialog", &read<Dialog::VideoDialog>},
     };
     return table;
 }
