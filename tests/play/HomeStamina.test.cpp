@@ -21,6 +21,7 @@ protected:
         ScreenTest::SetUp();
         seedStoreBool("simNewGameFlag", true);
         seedStoreBool("simTutorialFlag", true);
+        seedStoreBool("simDailyBonus_2026-1-1", true); // today's scratch card is done
         for (const char* key : {"simOpenChara01", "simOpenChara02", "simOpenChara03"})
             seedStoreBool(key, true);
         seedStore("simChara01QuestionNo", 1);
