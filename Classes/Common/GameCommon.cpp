@@ -716,7 +716,11 @@ void GameCommon::viewDailyBonus()
     const std::string day = DataManager::getInstance()->getDailyBonusDay();
     if (DataManager::getInstance()->isGrantDailyBonus(day))
         return;
-    viewDialog(Dialog::DailyBonusDialogCreator::createLayer());
+    Dialog::DailyBonusDialog* card = Dialog::DailyBonusDialogCreator::createLayer();
+    if (!card)
+        return;
+    card->setBonusDay(day);
+    viewDialog(card);
 }
 
 void GameCommon::__viewReview(engine::Ref*)

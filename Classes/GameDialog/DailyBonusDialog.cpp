@@ -64,9 +64,7 @@ bool DailyBonusDialog::init()
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     if (!PopupBase::init(kPriority, win.width, win.height, false))
         return false;
-    // The day is read once, with the check that opened the card; a tap after midnight still
-    // gives that day's bonus.
-    _bonusDay = common::CommFunc::getNowTimeYMD("%d-%d-%d").asString();
+    _bonusDay = common::DataManager::getInstance()->getDailyBonusDay();
     return true;
 }
 
@@ -183,15 +181,26 @@ void DailyBonusDialog::onCover(engine::Ref* sender, unsigned)
     Ext::GoogleAnalytics::trackEvent("DailyBonus", "PresentItem", reward(id)->label, 0);
 }
 
-void DailyBonusDialog::__grant(int id)
+bool DailyBonusDialog::__grant(int id)
 {
     const Reward* r = reward(id);
     auto* data = common::DataManager::getInstance();
-    data->setGrantDailyBonus(true);
+    // The day is marked first; a reward that is then not stored takes the mark back, so the
+    // card comes again rather than the day's bonus being lost.
+    if (!data->setGrantDailyBonus(_bonusDay, true)) {
+        engine::log("DailyBonusDialog: the bonus of %s was not stored; nothing granted", _bonusDay.c_str());
+        return false;
+    }
+    bool stored = true;
     if (r->points > 0)
-        common::PointManager::setAddPoint(r->points);
+        stored = common::PointManager::setAddPoint(r->points);
     if (r->staminaItems > 0)
-        data->addItemStaminaAppear(r->staminaItems);
+        stored = data->addItemStaminaAppear(r->staminaItems) && stored;
+    if (!stored) {
+        engine::log("DailyBonusDialog: the reward %s was not stored; the card comes again", r->label);
+        data->setGrantDailyBonus(_bonusDay, false);
+    }
+    return stored;
 }
 
 } // namespace Dialog

@@ -64,8 +64,10 @@ public:
     int rewardAt(int place) const { return _table[static_cast<std::size_t>(place)]; }
     bool mayScratch() const { return _mayScratch; }
     bool mayClose() const { return _mayClose; }
-    // The day whose bonus this card gives ("%d-%d-%d"): the day it was made on.
+    // The day whose bonus this card gives (common::DataManager::getDailyBonusDay): the day
+    // it was made on unless the opener gives the day it checked.
     const std::string& bonusDay() const { return _bonusDay; }
+    void setBonusDay(const std::string& day) { _bonusDay = day; }
 
     engine::Sprite* getDialogBase() const { return _dialogBase.get(); }
     engine::Node* getItemSprites() const { return _itemSprites.get(); }
@@ -75,7 +77,9 @@ private:
     DailyBonusDialog() = default;
 
     void __drawRewards();
-    void __grant(int id);
+    // Marks the day and grants the reward of the id; false, with the mark taken back, when
+    // the store did not keep them.
+    bool __grant(int id);
 
     engine::RefPtr<engine::Sprite> _dialogBase;
     engine::RefPtr<engine::Node> _scratchs;

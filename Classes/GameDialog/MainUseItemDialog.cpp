@@ -104,7 +104,12 @@ void MainUseItemDialog::__onBegin(engine::Ref*, unsigned)
             __showCount();
             return;
         }
-        data->useItemStaminaAppear(1);
+        if (!data->useItemStaminaAppear(1)) {
+            // Not spent, so not refilled either.
+            engine::log("MainUseItemDialog::__onBegin: the stamina item was not spent");
+            __showCount();
+            return;
+        }
         data->setTotalUseStaminaMaxUp();
         _handlerUse.call("__onBegin:: non _handler");
         Ext::GoogleAnalytics::trackEvent("Item", "Use", "itemStamina", 0);

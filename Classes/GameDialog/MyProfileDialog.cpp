@@ -187,8 +187,12 @@ void MyProfileDialog::__onBegin(engine::Ref*, unsigned)
 {
     if (_isBegan)
         return;
+    if (!common::DataManager::getInstance()->setUserName(_name.asString())) {
+        // Not stored: the confirmation stays, and confirming again tries once more.
+        engine::log("MyProfileDialog::__onBegin: the name was not stored");
+        return;
+    }
     _isBegan = true;
-    common::DataManager::getInstance()->setUserName(_name.asString());
     if (_entryMode == Change) {
         engine::NotificationCenter::getInstance().postNotification("SimShowLoading");
         common::GameManager::getInstance()->changeGenderThread(this, &MyProfileDialog::__changeNameDone, false);
