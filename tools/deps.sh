@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when one is missing.
-# Usage: tools/deps.sh build|play|test
+# Usage: tools/deps.sh build|play|test|fuzz
 set -euo pipefail
 packages=(cmake g++ make pkg-config
   libsqlite3-dev libplist-dev libzip-dev libcurl4-openssl-dev nlohmann-json3-dev
@@ -8,7 +8,8 @@ packages=(cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-wqy-microhei sox libsox-fmt-mp3)
 case "${1:-build}" in
-  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 zip) ;;
+  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 zip clang-16 libclang-rt-16-dev llvm-16) ;;
+  fuzz) packages+=(clang-16 libclang-rt-16-dev llvm-16 zip) ;;
   play) ;;
 esac
 missing=()

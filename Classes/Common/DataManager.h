@@ -223,8 +223,9 @@ public:
 
     // The frame named url in the sprite-frame cache (not retained for the caller). When it is
     // not there yet: null, and for a url that is not empty and has no ".gif" a download starts
-    // whose picture (PNG or JPEG) is cached under the url as texture and frame when it arrives on the
-    // main thread. Every call while the frame is missing sends another request.
+    // whose picture (PNG or JPEG) is decoded on a worker and cached under the url as texture
+    // and frame back on the main thread. Every call while the frame is missing sends another
+    // request.
     engine::SpriteFrame* getUrlSprite(const std::string& url);
 
     // ---- Kept for the interface; the game does not call them ----

@@ -115,11 +115,29 @@ bool decodePng(const std::uint8_t* data, std::size_t size, std::vector<std::uint
     return true;
 }
 
+// Scans of one progressive JPEG: each one is a pass over the whole picture's coefficients,
+// so a valid file of a few hundred scans takes seconds. Encoders write about ten.
+constexpr int kMaxJpegScans = 64;
+// Working memory libjpeg may take for one picture (a progressive one of the largest size
+// keeps about 100 MB of coefficients).
+constexpr long kMaxJpegMemory = 256l << 20;
+
 struct JpegError {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
 };
+
+// Stops a picture with too many scans while its input is read.
+void jpegProgress(j_common_ptr info)
+{
+    auto* d = reinterpret_cast<j_decompress_ptr>(info);
+    if (d->is_decompressor && d->input_scan_number > kMaxJpegScans) {
+        auto* error = reinterpret_cast<JpegError*>(info->err);
+        std::snprintf(error->message, sizeof error->message, "more than %d scans", kMaxJpegScans);
+        std::longjmp(error->jump, 1);
+    }
+}
 
 void jpegFail(j_common_ptr info)
 {
@@ -152,6 +170,10 @@ bool decodeJpeg(const std::uint8_t* data, std::size_t size, std::vector<std::uin
         return false;
     }
     jpeg_create_decompress(&info);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = jpegProgress;
+    info.progress = &progress;
+    info.mem->max_memory_to_use = kMaxJpegMemory;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     if (info.image_width > unsigned(Image::MAX_SIDE) || info.image_height > unsigned(Image::MAX_SIDE) ||

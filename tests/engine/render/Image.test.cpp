@@ -249,6 +249,24 @@ TEST(Image, RefusesPicturesOverTheSizeLimit)
     EXPECT_FALSE(wide->initWithRawData(std::vector<std::uint8_t>(4 * 9000, 0), 9000, 1));
 }
 
+// A valid progressive picture with 190 scans (each AC coefficient of each colour its own scan):
+// every scan is a pass over the whole picture, so at 4096 x 4096 such files took seconds.
+TEST(Image, RefusesJpegsWithMoreScansThanTheLimit)
+{
+    const auto many = readBytes(fixture("scans190_16x16.jpg"));
+    ASSERT_FALSE(many.empty());
+    engine::LogCapture logs;
+    auto decoded = newImage();
+    EXPECT_FALSE(decoded->initWithImageData(many.data(), many.size()));
+    EXPECT_TRUE(decoded->isEmpty());
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_TRUE(logs.contains("more than 64 scans")) << logs.lines()[0];
+
+    const auto progressive = readBytes(fixture("quarters_progressive16x12.jpg"));
+    auto plain = newImage();
+    EXPECT_TRUE(plain->initWithImageData(progressive.data(), progressive.size())) << "a common scan script reads";
+}
+
 TEST(Image, EncodesWhatItDecodes)
 {
     auto image = newImage();

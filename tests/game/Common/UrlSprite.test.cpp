@@ -58,7 +58,13 @@ protected:
 
     // Lets every request end; responses wait in the main thread's queue until deliver().
     static void transfer() { engine::WorkerThreads::waitAll(); }
-    static void deliver() { engine::Scheduler::getMain()->update(0); }
+    // Hands the responses over, lets the pictures decode on their workers and hands those over.
+    static void deliver()
+    {
+        engine::Scheduler::getMain()->update(0);
+        engine::WorkerThreads::waitAll();
+        engine::Scheduler::getMain()->update(0);
+    }
 
     static bool cached(const std::string& url)
     {
@@ -81,6 +87,10 @@ TEST_F(UrlSpriteTest, TheFirstCallSendsOneRequestAndALaterCallGetsTheFrame)
     EXPECT_NE(server.requests()[0].find("\r\nContent-Type: image/png; charset=utf-8\r\n"), std::string::npos)
         << server.requests()[0];
     EXPECT_FALSE(cached(url)) << "the response is handled on the main thread";
+    engine::Scheduler::getMain()->update(0);
+    EXPECT_FALSE(cached(url)) << "the picture is decoded on a worker";
+    transfer();
+    EXPECT_FALSE(cached(url)) << "and kept on the main thread";
 
     deliver();
     engine::SpriteFrame* frame = data->getUrlSprite(url);
