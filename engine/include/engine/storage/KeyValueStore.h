@@ -27,6 +27,8 @@ namespace engine {
 // quarter second; it is WORKER_WAIT_MS on WorkerThreads jobs, whose writes are the message
 // schedule and the new game (a lost one breaks progress) and which hold up no frame. Between
 // tries the store is let go, so a waiting worker does not hold up the main thread's calls.
+// A Batch waits so only to begin, before it holds the store; once begun it holds the file's
+// lock, so other threads wait for it no longer than its own sets take.
 class KeyValueStore {
 public:
     static KeyValueStore& getInstance();
