@@ -11,6 +11,8 @@
 #include "Common/RectangleBase.h"
 #include "Common/SimFunc.h"
 #include "Common/Sounds.h"
+#include "GameDialog/BadDialog.h"
+#include "GameDialog/BadDialogCreator.h"
 #include "GameDialog/DailyBonusDialog.h"
 #include "GameDialog/DailyBonusDialogCreator.h"
 #include "GameDialog/MainUseItemDialog.h"
@@ -164,10 +166,12 @@ void GameCommon::onEnter()
     __observe("SimShowLoading", &GameCommon::__showLoading);
     __observe("simMainHelp", &GameCommon::__viewHelp);
     __observe("simMovieAdPlay", &GameCommon::__playMovie);
-    for (const char* ending : {"SimViewCharaEd01", "SimViewCharaEd02", "SimViewCharaEd03", "SimViewCharaEdAfter"})
-        _observers.observe(ending, [ending](engine::Ref*) {
-            engine::log("GameCommon: %s: the endings come with the conversation screen", ending);
-        });
+    __observe("SimViewCharaEd01", &GameCommon::__viewCharaEd01);
+    __observe("SimViewCharaEd02", &GameCommon::__viewCharaEd02);
+    __observe("SimViewCharaEd03", &GameCommon::__viewCharaEd03);
+    _observers.observe("SimViewCharaEdAfter", [](engine::Ref*) {
+        engine::log("GameCommon: SimViewCharaEdAfter: the after-stories come with the scenario player");
+    });
     __observe("SimViewCharaDetail", &GameCommon::__viewCharaDetail);
     __observe("SimViewTalkDetail", &GameCommon::__replaceTalkDetail);
     __observe("SimMyPageViewUser", &GameCommon::__viewChangeProf);
@@ -743,6 +747,137 @@ void GameCommon::__viewBackLimeMyPage(engine::Ref*)
 void GameCommon::__setActiveMenuButton()
 {
     engine::NotificationCenter::getInstance().postNotification("sim_main_menu_dialog_close");
+}
+
+// ---- Ending flows ----
+
+namespace {
+
+constexpr const char* kBadEndSound = "Sounds/badend.mp3";
+
+int tagOf(engine::Ref* sender)
+{
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->getTag() : 0;
+}
+
+bool inMessenger()
+{
+    const int view = GameManager::getInstance()->getNowViewType();
+    return view == 3 || view == 5;
+}
+
+} // namespace
+
+void GameCommon::viewCharaEd01(int relationId)
+{
+    auto* data = DataManager::getInstance();
+    const bool before = data->getBadEnd01FirstClear(relationId);
+    __setViewDialog(Dialog::BadDialogCreator::createBadDialog(relationId));
+    Sounds::playSE(kBadEndSound);
+    if (inMessenger() && !before)
+        data->setBadEnd01FirstClear(relationId, true);
+}
+
+void GameCommon::viewCharaEd02(int relationId)
+{
+    auto* data = DataManager::getInstance();
+    const bool before = data->getBadEnd02FirstClear(relationId);
+    __setViewDialog(Dialog::BadDialogCreator::createBadDialog(relationId));
+    Sounds::playSE(kBadEndSound);
+    if (inMessenger() && !before)
+        data->setBadEnd02FirstClear(relationId, true);
+}
+
+void GameCommon::viewCharaEd03(int relationId)
+{
+    engine::log("GameCommon::viewCharaEd03 relation[%d]: the date story comes with the scenario player; "
+                "closed at once",
+                relationId);
+    if (inMessenger())
+        __viewCharaHappyEndClose(nullptr);
+    else
+        __viewBackLimeFriend(nullptr);
+}
+
+void GameCommon::viewCharaBadEnd(int relationId)
+{
+    __setViewDialog(Dialog::BadDialogCreator::createBadDialog(relationId));
+    Sounds::playSE(kBadEndSound);
+}
+
+void GameCommon::viewCharaHappyEnd(int relationId)
+{
+    __setViewDialog(Dialog::BadDialogCreator::createHappyDialog(relationId));
+}
+
+void GameCommon::__viewCharaEd01(engine::Ref* sender)
+{
+    viewCharaEd01(tagOf(sender));
+}
+
+void GameCommon::__viewCharaEd02(engine::Ref* sender)
+{
+    viewCharaEd02(tagOf(sender));
+}
+
+void GameCommon::__viewCharaEd03(engine::Ref* sender)
+{
+    viewCharaEd03(tagOf(sender));
+}
+
+void GameCommon::__viewCharaHappyEndClose(engine::Ref*)
+{
+    auto* manager = GameManager::getInstance();
+    manager->setNowViewType(5);
+    setHappyEndFirstClear(manager->getViewRelationId());
+}
+
+void GameCommon::__viewBackLimeFriend(engine::Ref*)
+{
+    GameManager::getInstance()->setNowViewType(2);
+}
+
+void GameCommon::__viewCharaBadEndClose(engine::Ref*)
+{
+    auto* manager = GameManager::getInstance();
+    manager->setNowViewType(5);
+    viewCharaBadEnd(manager->getViewRelationId());
+}
+
+void GameCommon::setHappyEndFirstClear(int relationId)
+{
+    auto* data = DataManager::getInstance();
+    if (relationId < 1 || data->getHappyEndFirstClear(relationId))
+        return;
+    data->setTotalHappyEndClear();
+    data->setHappyEndFirstClear(relationId, true);
+
+    auto open = [this, data](int id) {
+        data->setOpenChara(id, true);
+        data->setCharaQuestionPushTime(id, 1, static_cast<int>(CommFunc::getNowTime()));
+        data->setTotalOpenChara();
+        GameManager::getInstance()->setLimeDateListThread(id);
+        viewDialog(DialogBaseCreator::createCommentLayer("有新信息。", "新的角色开放了。"));
+    };
+    const int next = SimFunc::getNextOpenRelationship(relationId);
+    if (next != 0) {
+        open(next);
+        return;
+    }
+    int cleared = 0;
+    for (const auto& entry : SimFunc::getCharacterList())
+        if (data->getHappyEndFirstClear(engine::VariantValue(entry.first).asInt()))
+            ++cleared;
+    const bool eighthOpen = data->getOpenChara(8);
+    if (cleared >= 7 && !eighthOpen) {
+        open(8);
+    } else if (cleared >= 8 && eighthOpen) {
+        engine::log("GameCommon: after-story of character %d: the after-stories come with the scenario player",
+                    data->getMyFavorite());
+    } else {
+        __viewReview(nullptr);
+    }
 }
 
 } // namespace common

@@ -246,6 +246,41 @@ public:
     // Posts "sim_main_menu_dialog_close".
     void __setActiveMenuButton();
 
+    // ---- Ending flows (relation id = the character) ----
+
+    // Bad ending 1: the end-of-route dialog in its bad-end form and "Sounds/badend.mp3"; in
+    // the messenger or the conversation (views 3, 5) the answer bar goes back to its default
+    // look and the first clear of bad ending 1 is stored.
+    void viewCharaEd01(int relationId);
+    // Bad ending 2, the same with its own first-clear flag.
+    void viewCharaEd02(int relationId);
+    // The happy ending's date story. Until the scenario player exists it logs one line and
+    // closes at once as the story would: in views 3 and 5 through __viewCharaHappyEndClose,
+    // elsewhere through __viewBackLimeFriend.
+    void viewCharaEd03(int relationId);
+    // A conversation reopened after a bad ending: the bad-end form and "Sounds/badend.mp3".
+    void viewCharaBadEnd(int relationId);
+    // A conversation reopened after its happy ending: the happy-end form.
+    void viewCharaHappyEnd(int relationId);
+    // Notification handlers: the relation id is the sender's tag.
+    void __viewCharaEd01(engine::Ref* sender);
+    void __viewCharaEd02(engine::Ref* sender);
+    void __viewCharaEd03(engine::Ref* sender);
+    // The date story closed in the messenger: view 5, then the first clear of the open
+    // conversation's character (setHappyEndFirstClear).
+    void __viewCharaHappyEndClose(engine::Ref* sender);
+    // A story closed elsewhere: the friend list is the view again.
+    void __viewBackLimeFriend(engine::Ref* sender);
+    // View 5 and the bad-end form for the open conversation's character, with its sound.
+    void __viewCharaBadEndClose(engine::Ref* sender);
+    // What a first happy ending of the character wins, once: the total of cleared characters
+    // and the first-clear flag, then the next character opened with a message, or character 8
+    // once seven are cleared, or the favourite's after-story once all eight are, or else the
+    // review offer. Nothing when its first clear is already stored. The story's close calls
+    // it, and so does a conversation reopened after a happy ending whose close never came
+    // (the app ended during the ending), so the unlock is never lost.
+    void setHappyEndFirstClear(int relationId);
+
 protected:
     GameCommon();
 

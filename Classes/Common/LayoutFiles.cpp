@@ -2,6 +2,7 @@
 
 #include "Common/DialogBase.h"
 #include "Common/DialogBaseLoader.h"
+#include "GameDialog/BadDialog.h"
 #include "GameDialog/DailyBonusDialog.h"
 #include "GameDialog/MainUseItemDialog.h"
 #include "GameDialog/MyProfileDialog.h"
@@ -35,6 +36,7 @@ const std::vector<LayoutFiles::Entry>& LayoutFiles::all()
     using Character::CharacterItems;
     using Character::CharacterItemsLoader;
     static const std::vector<Entry> table = {
+        {"ccbItems/BadDialog.ccbi", "dialog", &read<Dialog::BadDialog, Dialog::BadDialogLoader>},
         {"ccbItems/DefaultDialog.ccbi", "dialog", &read<DialogBase, DialogBaseLoader>},
         {"ccbItems/Loading.ccbi", "Loading", &read<Loading>},
         {"ccbItems/Main.ccbi", "MainGame", &read<MainGame>},

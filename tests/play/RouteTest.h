@@ -1,0 +1,72 @@
+#pragma once
+
+#include "support/ScreenTest.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <string>
+
+namespace gametest {
+
+// A later start on the home screen with the prologue done and characters 1 to 3 open, each
+// at the start of its route with its first question arrived; the helpers reach home and count
+// what was played.
+class RouteTest : public ScreenTest {
+protected:
+    static constexpr int kStart = 1767225600;
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        seedStoreBool("simNewGameFlag", true);
+        seedStoreBool("simTutorialFlag", true);
+        for (int c = 1; c <= 3; ++c) {
+            const std::string id = (c < 10 ? "0" : "") + std::to_string(c);
+            seedStoreBool("simOpenChara" + id, true);
+            seedStore("simChara" + id + "QuestionNo", 1);
+            seedStore("simChara" + id + "QuestionNo01ReadTime", kStart - 60);
+        }
+        // The help pages were seen.
+        for (int page : {1, 2, 3, 5, 6})
+            seedStoreBool("simHelpFirstViewList0" + std::to_string(page), true);
+    }
+    ::testing::AssertionResult reachHome()
+    {
+        if (auto started = startGame(); !started)
+            return started;
+        for (int second = 0; second < 10 && !find("MenuHeaderItem"); ++second)
+            if (auto ran = run("run 1\nwait-workers"); !ran)
+                return ran;
+        return waitFor("MenuHeaderItem", 2);
+    }
+    int effectCount(const std::string& file) const
+    {
+        const auto& calls = const_cast<RouteTest*>(this)->audio().calls();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
+            return c.rfind("playEffect " + file + " ", 0) == 0;
+        }));
+    }
+    static float storeFloat(const std::string& key)
+    {
+        return engine::KeyValueStore::getInstance().getFloatForKey(key, 0.0f);
+    }
+    static bool storeBool(const std::string& key)
+    {
+        return engine::KeyValueStore::getInstance().getBoolForKey(key, false);
+    }
+    // A node tagged with the relation id, posted as the named notification.
+    static void postTagged(const std::string& name, int tag, const std::string& nodeName = "")
+    {
+        engine::RefPtr<engine::Node> node(engine::Node::create());
+        node->setTag(tag);
+        node->setName(nodeName);
+        engine::NotificationCenter::getInstance().postNotification(name, node.get());
+    }
+};
+
+} // namespace gametest
