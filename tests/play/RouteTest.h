@@ -31,6 +31,7 @@ protected:
             seedStore("simChara" + id + "QuestionNo", 1);
             seedStore("simChara" + id + "QuestionNo01ReadTime", kStart - 60);
         }
+        seedStoreBool("simDailyBonus_2026-1-1", true); // today's scratch card is done
         // The help pages were seen.
         for (int page : {1, 2, 3, 5, 6})
             seedStoreBool("simHelpFirstViewList0" + std::to_string(page), true);
