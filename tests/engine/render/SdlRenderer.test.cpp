@@ -132,6 +132,31 @@ TEST_F(SdlRendererTest, ClipsToTheIntersectionOfPushedRectangles)
     EXPECT_TRUE(near(pixel(image, 40, 60), Color4B(0, 0, 0, 255)));
 }
 
+// Positions from files (a sprite-sheet offset of inf, a position of 1e30, a NaN glyph offset)
+// once reached the pixel rounding beyond int; such draws now land nowhere on the frame.
+TEST_F(SdlRendererTest, CoordinatesFarOffOrNotANumberDrawNothing)
+{
+    const float inf = INFINITY, nan = NAN;
+    engine::Texture2D* texture = plainTexture(4, 4, Color4B(255, 0, 0, 255), Color4B(255, 0, 0, 255));
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    for (engine::Texture2D* t : {static_cast<engine::Texture2D*>(nullptr), texture}) {
+        quad(1e30f, 1e30f, 2e30f, 2e30f, Color4B(255, 0, 0, 255), engine::BlendMode::Alpha, t);
+        quad(-inf, 0, inf, 8, Color4B(255, 0, 0, 255), engine::BlendMode::Alpha, t);
+        quad(nan, nan, nan, nan, Color4B(255, 0, 0, 255), engine::BlendMode::Alpha, t);
+    }
+    _renderer->pushClip(engine::Rect(-1e30f, -1e30f, inf, 2e30f));
+    _renderer->pushClip(engine::Rect(nan, 0, 64, 64));
+    quad(nan, 0, 8, 8, Color4B(255, 0, 0, 255));
+    _renderer->popClip();
+    _renderer->popClip();
+    quad(0, 0, 8, 8, Color4B(0, 255, 0, 255));
+    _renderer->endFrame();
+    engine::Image* image = frame();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(near(pixel(image, 2, 62), Color4B(0, 255, 0, 255))) << "a plain draw after them still lands";
+    EXPECT_TRUE(near(pixel(image, 40, 20), Color4B(0, 0, 0, 255)));
+}
+
 TEST_F(SdlRendererTest, BlendModes)
 {
     engine::RefPtr<engine::Texture2D> white(engine::Texture2D::createWithData(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4));

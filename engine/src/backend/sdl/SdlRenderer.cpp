@@ -492,6 +492,9 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int 
     _pixels.resize(std::size_t(vertexCount) * 2);
     for (int i = 0; i < vertexCount; ++i) {
         const Vec2& p = vertices[i].position;
+        // A corner far off any screen (or no number at all) would overflow SDL's own rounding.
+        if (!(std::fabs(p.x) <= kPixelLimit && std::fabs(p.y) <= kPixelLimit))
+            return;
         _pixels[std::size_t(i) * 2] = p.x * scale;
         _pixels[std::size_t(i) * 2 + 1] = onScreen ? outH - p.y * scale : p.y;
     }
