@@ -178,13 +178,16 @@ struct ScriptRunner::LogTail {
 
 ScriptRunner::ScriptRunner(engine::ManualClock& clock, engine::SdlRenderer& renderer)
     : _clock(clock), _renderer(renderer), _log(new LogTail),
-      _drewFrames(Director::getInstance()->isFrameDrawing())
+      _drewFrames(Director::getInstance()->isFrameDrawing()), _heldWorkers(engine::WorkerThreads::isHeld())
 {
     Director::getInstance()->setFrameDrawing(false);
+    // Background work waits for wait-workers, so every run of a script sees the same states.
+    engine::WorkerThreads::setHeld(true);
 }
 
 ScriptRunner::~ScriptRunner()
 {
+    engine::WorkerThreads::setHeld(_heldWorkers);
     Director::getInstance()->setFrameDrawing(_drewFrames);
     delete _log;
 }

@@ -31,7 +31,9 @@ class SdlRenderer;
 //   wait-for TARGET [SECONDS]   frames as run does until TARGET is found and visible; fails
 //                         when it is not within SECONDS (default 10)
 //   advance SECONDS       move the clock only (whole seconds, may be negative)
-//   wait-workers          wait for every worker thread, then one frame
+//   wait-workers          start the background jobs waiting since the last wait-workers
+//                         (workers never run on their own while a script runs), wait for
+//                         every one and the jobs they start, then one frame
 //   background | foreground          the application's life-cycle calls, in turn; no touch
 //                         or typing while in the background
 //   screenshot FILE       draw the screen and save it as PNG (frames do not draw otherwise)
@@ -109,6 +111,7 @@ private:
     struct LogTail;
     LogTail* _log;
     bool _drewFrames;
+    bool _heldWorkers;
     bool _started = false;
     std::function<bool()> _starter;
 };

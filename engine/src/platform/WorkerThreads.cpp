@@ -8,6 +8,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ struct WorkerState {
     std::mutex mutex;
     std::condition_variable idle;
     int running = 0;
+    bool held = false;
+    std::vector<std::function<void()>> waiting;
 };
 
 thread_local bool onWorker = false;
@@ -31,19 +34,14 @@ void finishJob()
 {
     auto& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (--s.running == 0)
-        s.idle.notify_all();
+    --s.running;
+    // waitAll also wakes when only held jobs are left.
+    s.idle.notify_all();
 }
 
-} // namespace
-
-void WorkerThreads::start(std::function<void()> fn)
+// Runs a counted job on a thread of its own.
+void launch(std::function<void()> fn)
 {
-    auto& s = state();
-    {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        ++s.running;
-    }
     auto job = std::make_shared<std::function<void()>>(std::move(fn));
     auto run = [job]() {
         try {
@@ -68,11 +66,61 @@ void WorkerThreads::start(std::function<void()> fn)
     }
 }
 
+} // namespace
+
+void WorkerThreads::start(std::function<void()> fn)
+{
+    auto& s = state();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        ++s.running;
+        if (s.held) {
+            s.waiting.push_back(std::move(fn));
+            return;
+        }
+    }
+    launch(std::move(fn));
+}
+
 void WorkerThreads::waitAll()
 {
     auto& s = state();
     std::unique_lock<std::mutex> lock(s.mutex);
-    s.idle.wait(lock, [&] { return s.running == 0; });
+    for (;;) {
+        std::vector<std::function<void()>> jobs;
+        jobs.swap(s.waiting);
+        if (!jobs.empty()) {
+            lock.unlock();
+            for (auto& job : jobs)
+                launch(std::move(job));
+            lock.lock();
+        }
+        // A running job may start another; while held, it waits here for the next round.
+        s.idle.wait(lock, [&] { return s.running == static_cast<int>(s.waiting.size()); });
+        if (s.waiting.empty())
+            return;
+    }
+}
+
+void WorkerThreads::setHeld(bool held)
+{
+    auto& s = state();
+    std::vector<std::function<void()>> jobs;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.held = held;
+        if (!held)
+            jobs.swap(s.waiting);
+    }
+    for (auto& job : jobs)
+        launch(std::move(job));
+}
+
+bool WorkerThreads::isHeld()
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.held;
 }
 
 bool WorkerThreads::isWorkerThread()

@@ -100,3 +100,31 @@ TEST(WorkerThreads, WaitAllWithNothingRunningReturnsAtOnce)
 }
 
 } // namespace
+
+TEST(WorkerThreads, HeldJobsWaitForWaitAllAndSoDoTheJobsTheyStart)
+{
+    std::atomic<int> done{0};
+    WorkerThreads::setHeld(true);
+    WorkerThreads::start([&] {
+        ++done;
+        WorkerThreads::start([&] { ++done; });
+    });
+    EXPECT_EQ(WorkerThreads::running(), 1);
+    EXPECT_EQ(done.load(), 0);
+
+    WorkerThreads::waitAll();
+    EXPECT_EQ(done.load(), 2);
+    EXPECT_EQ(WorkerThreads::running(), 0);
+    WorkerThreads::setHeld(false);
+}
+
+TEST(WorkerThreads, ReleasingTheHoldStartsTheWaitingJobs)
+{
+    std::atomic<int> done{0};
+    WorkerThreads::setHeld(true);
+    WorkerThreads::start([&] { ++done; });
+    WorkerThreads::setHeld(false);
+    EXPECT_FALSE(WorkerThreads::isHeld());
+    WorkerThreads::waitAll();
+    EXPECT_EQ(done.load(), 1);
+}
