@@ -1,5 +1,6 @@
 #include "engine/base/AutoreleasePool.h"
 
+#include "engine/base/MainThread.h"
 #include "engine/base/Ref.h"
 
 #include <algorithm>
@@ -15,12 +16,14 @@ AutoreleasePool& AutoreleasePool::getInstance()
 
 void AutoreleasePool::addObject(Ref* object)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (object)
         _objects.push_back(object);
 }
 
 void AutoreleasePool::clear()
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     while (!_objects.empty()) {
         std::vector<Ref*> objects;
         objects.swap(_objects);

@@ -1,6 +1,7 @@
 #include "engine/cache/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/WorkerThreads.h"
 #include "engine/render/Image.h"
@@ -31,6 +32,7 @@ std::string TextureCache::keyFor(const std::string& pathOrKey) const
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (path.empty()) {
         log("TextureCache: empty path");
         return nullptr;
@@ -53,6 +55,7 @@ Texture2D* TextureCache::addImage(const std::string& path)
 
 void TextureCache::addImageAsync(const std::string& path, Callback callback)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     std::string key = keyFor(path);
     if (auto it = _textures.find(key); it != _textures.end()) {
         RefPtr<Texture2D> texture = it->second;
@@ -119,6 +122,7 @@ void TextureCache::unbindAllImageAsync()
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (key.empty()) {
         log("TextureCache: empty key");
         return nullptr;
@@ -156,6 +160,7 @@ std::string TextureCache::getKeyForTexture(const Texture2D* texture) const
 
 void TextureCache::removeTexture(Texture2D* texture)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.get() == texture)
             it = _textures.erase(it);
@@ -166,17 +171,20 @@ void TextureCache::removeTexture(Texture2D* texture)
 
 void TextureCache::removeTextureForKey(const std::string& key)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (_textures.erase(key) == 0)
         _textures.erase(keyFor(key));
 }
 
 void TextureCache::removeAllTextures()
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     _textures.clear();
 }
 
 void TextureCache::removeUnusedTextures()
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second->getReferenceCount() == 1)
             it = _textures.erase(it);

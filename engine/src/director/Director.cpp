@@ -4,6 +4,7 @@
 #include "engine/app/GLView.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -80,6 +81,7 @@ bool Director::isTransitionRunning() const
 
 void Director::runWithScene(Scene* scene)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!scene) {
         log("Director::runWithScene: null scene");
         return;
@@ -93,6 +95,7 @@ void Director::runWithScene(Scene* scene)
 
 void Director::replaceScene(Scene* scene)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!scene) {
         log("Director::replaceScene: null scene");
         return;
@@ -106,6 +109,7 @@ void Director::replaceScene(Scene* scene)
 
 void Director::pushScene(Scene* scene)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!scene) {
         log("Director::pushScene: null scene");
         return;
@@ -115,6 +119,7 @@ void Director::pushScene(Scene* scene)
 
 void Director::popScene()
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     request(Change::POP, nullptr);
 }
 
@@ -242,6 +247,7 @@ void Director::startAnimation()
 
 void Director::mainLoop(float dt)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!_animating)
         return;
     if (!_paused)

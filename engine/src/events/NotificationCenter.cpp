@@ -1,5 +1,7 @@
 #include "engine/events/NotificationCenter.h"
 
+#include "engine/base/MainThread.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -12,6 +14,7 @@ NotificationCenter& NotificationCenter::getInstance()
 
 void NotificationCenter::addObserver(void* target, const std::string& name, Callback callback)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (hasObserver(target, name))
         return;
     _observers.push_back(Observer{target, name, std::move(callback), false});
@@ -19,6 +22,7 @@ void NotificationCenter::addObserver(void* target, const std::string& name, Call
 
 void NotificationCenter::removeObserver(void* target, const std::string& name)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     for (auto& o : _observers)
         if (o.target == target && o.name == name)
             o.removed = true;
@@ -30,6 +34,7 @@ void NotificationCenter::removeObserver(void* target, const std::string& name)
 
 int NotificationCenter::removeAllObservers(void* target)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     int count = 0;
     for (auto& o : _observers) {
         if (o.target == target && !o.removed) {
@@ -46,6 +51,7 @@ int NotificationCenter::removeAllObservers(void* target)
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     ++_posting;
     // Observers added during this post sit past `count` and wait for the next post; the
     // vector may grow, so entries are read by index, and the callback is copied first.
@@ -77,6 +83,7 @@ std::size_t NotificationCenter::observerCount(const std::string& name) const
 
 void NotificationCenter::reset()
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (_posting == 0) {
         _observers.clear();
         return;

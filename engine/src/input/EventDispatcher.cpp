@@ -1,6 +1,7 @@
 #include "engine/input/EventDispatcher.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/input/EventCustom.h"
 #include "engine/input/EventListenerCustom.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -58,6 +59,7 @@ EventDispatcher* EventDispatcher::getMain()
 
 void EventDispatcher::addListener(EventListener* listener)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     listener->retain();
     listener->_registered = true;
     listener->_order = _nextOrder++;
@@ -161,6 +163,7 @@ void EventDispatcher::compact()
 
 void EventDispatcher::removeEventListener(EventListener* listener)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     detach(listener);
 }
 
@@ -181,12 +184,14 @@ std::vector<EventListener*> EventDispatcher::listenersOf(Node* target, bool recu
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     for (EventListener* listener : listenersOf(target, recursive))
         detach(listener);
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     std::vector<EventListener*> found;
     for (EventListener* listener : _listeners)
         if (listener && listener->getType() == EventListener::Type::CUSTOM && listener->getListenerId() == eventName)
@@ -197,6 +202,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string& eventName)
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type type)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     std::vector<EventListener*> found;
     for (EventListener* listener : _listeners)
         if (listener && listener->getType() == type)
@@ -207,6 +213,7 @@ void EventDispatcher::removeEventListenersForType(EventListener::Type type)
 
 void EventDispatcher::removeAllEventListeners()
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     std::vector<EventListener*> found;
     for (EventListener* listener : _listeners)
         if (listener)
@@ -289,6 +296,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::sortedListeners(const std::s
 
 void EventDispatcher::dispatchEvent(Event* event)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!event)
         return;
     if (event->getType() == Event::Type::TOUCH)
@@ -299,6 +307,7 @@ void EventDispatcher::dispatchEvent(Event* event)
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     EventCustom event(eventName);
     event.setUserData(userData);
     dispatchCustom(&event);
@@ -379,6 +388,7 @@ void EventDispatcher::forgetTouch(Touch* touch)
 
 void EventDispatcher::handleTouches(int phase, const std::vector<int>& ids, const std::vector<Vec2>& points)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (ids.size() != points.size()) {
         log("EventDispatcher::handleTouches: %zu ids but %zu points", ids.size(), points.size());
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/input/EventDispatcher.h"
@@ -84,6 +85,7 @@ bool Node::init()
 
 void Node::addChild(Node* child)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!child) {
         log("Node::addChild: null child");
         return;
@@ -93,6 +95,7 @@ void Node::addChild(Node* child)
 
 void Node::addChild(Node* child, int localZOrder)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!child) {
         log("Node::addChild: null child");
         return;
@@ -102,6 +105,7 @@ void Node::addChild(Node* child, int localZOrder)
 
 void Node::addChild(Node* child, int localZOrder, int tag)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!child) {
         log("Node::addChild: null child");
         return;
@@ -112,6 +116,7 @@ void Node::addChild(Node* child, int localZOrder, int tag)
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!child) {
         log("Node::addChild: null child");
         return;
@@ -148,6 +153,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name)
 
 void Node::removeChild(Node* child, bool cleanup)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!child || child->_parent != this)
         return;
     RefPtr<Node> keep(child);
@@ -190,6 +196,7 @@ void Node::removeAllChildren()
 
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     RefPtr<Node> self(this);
     for (const RefPtr<Node>& child : snapshot(_children))
         removeChild(child.get(), cleanup);
@@ -490,6 +497,7 @@ void Node::cleanup()
 
 Action* Node::runAction(Action* action)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (!action) {
         log("Node::runAction: null action on %s", describe().c_str());
         return nullptr;

@@ -1,5 +1,7 @@
 #include "engine/scheduler/Scheduler.h"
 
+#include "engine/base/MainThread.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -101,6 +103,7 @@ Scheduler* Scheduler::getMain()
 void Scheduler::schedule(const Callback& callback, void* target, float interval, unsigned repeat,
                          float delay, bool paused, const std::string& key)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     TargetEntry& entry = _impl->entryFor(target);
     if (paused)
         entry.paused = true;
@@ -131,11 +134,13 @@ void Scheduler::schedule(const Callback& callback, void* target, float interval,
 
 void Scheduler::scheduleOnce(const Callback& callback, void* target, float delay, const std::string& key)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     schedule(callback, target, 0.0f, 0, delay, false, key);
 }
 
 void Scheduler::unschedule(const std::string& key, void* target)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (TargetEntry* entry = _impl->find(target))
         for (auto& timer : entry->timers)
             if (timer->key == key)
@@ -145,6 +150,7 @@ void Scheduler::unschedule(const std::string& key, void* target)
 
 void Scheduler::unscheduleAllForTarget(void* target)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (TargetEntry* entry = _impl->find(target))
         for (auto& timer : entry->timers)
             timer->removed = true;
@@ -153,6 +159,7 @@ void Scheduler::unscheduleAllForTarget(void* target)
 
 void Scheduler::unscheduleAll()
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     for (auto& entry : _impl->targets)
         for (auto& timer : entry->timers)
             timer->removed = true;
@@ -163,6 +170,7 @@ void Scheduler::unscheduleAll()
 
 bool Scheduler::isScheduled(const std::string& key, void* target) const
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (const TargetEntry* entry = _impl->find(target))
         for (const auto& timer : entry->timers)
             if (timer->key == key && !timer->removed)
@@ -172,6 +180,7 @@ bool Scheduler::isScheduled(const std::string& key, void* target) const
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Callback& update)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     for (auto& u : _impl->updates) {
         if (u->target == target && !u->removed) {
             u->callback = update;
@@ -199,6 +208,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Ca
 
 void Scheduler::unscheduleUpdate(void* target)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     for (auto& u : _impl->updates)
         if (u->target == target)
             u->removed = true;
@@ -207,6 +217,7 @@ void Scheduler::unscheduleUpdate(void* target)
 
 void Scheduler::pauseTarget(void* target)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (TargetEntry* entry = _impl->find(target)) {
         entry->paused = true;
         return;
@@ -217,6 +228,7 @@ void Scheduler::pauseTarget(void* target)
 
 void Scheduler::resumeTarget(void* target)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (TargetEntry* entry = _impl->find(target))
         entry->paused = false;
     auto& list = _impl->pausedWithoutEntry;
@@ -226,6 +238,7 @@ void Scheduler::resumeTarget(void* target)
 
 bool Scheduler::isTargetPaused(void* target) const
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     return _impl->paused(target);
 }
 
@@ -243,6 +256,7 @@ std::size_t Scheduler::pendingMainThreadCount() const
 
 void Scheduler::update(float dt)
 {
+    ENGINE_ASSERT_MAIN_THREAD();
     dt *= _timeScale;
     ++_impl->updating;
 
