@@ -43,6 +43,7 @@ public:
     {
         _handlerUse = VoidCallBackHandler(target, function);
     }
+    void setCallBackHandlerUse(const VoidCallBackHandler& handler) { _handlerUse = handler; }
 
     void __onBegin(engine::Ref* sender, unsigned controlEvent);
     void __onEnd(engine::Ref* sender, unsigned controlEvent);
