@@ -385,9 +385,10 @@ void GameManager::clearLimeCharaDateInMessage(int relationTag, int questionNo)
             if (CommFunc::mapKeyExists(answer, "Point"))
                 point = answer.at("Point").asFloat();
         }
+        // Affection stays within 0 to 100 whatever the taken-back points were.
         const float affection = data->getCharaParam(relationTag);
-        if (affection > 0.0f)
-            data->setCharaParam(relationTag, affection - point);
+        const float rewound = affection > 0.0f ? affection - point : affection;
+        data->setCharaParam(relationTag, std::clamp(rewound, 0.0f, 100.0f));
 
         data->setCharaQuestionNo(relationTag, questionNo);
         data->setCharaChoiceBrowse(relationTag, questionNo);

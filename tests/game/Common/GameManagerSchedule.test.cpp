@@ -596,13 +596,15 @@ struct RewindCase {
     float expected;
 };
 
-// Fixture points: bad -2, good 3, excellent 5; question 2's good answer has no point and
-// question 3 has no bad answer.
+// Fixture points: bad -2, good 3, excellent 5; the result stays within 0 to 100. Question
+// 2's good answer has no point and question 3 has no bad answer.
 const RewindCase kRewinds[] = {
-    {"PointIsSubtractedWithNoBound", 1, "AnswerExcellent", 3.0f, -2.0f},
-    {"NegativePointRaises", 1, "AnswerBad", 99.0f, 101.0f},
+    {"PointIsSubtracted", 1, "AnswerExcellent", 30.0f, 25.0f},
+    {"ResultBelowZeroStopsAtZero", 1, "AnswerExcellent", 3.0f, 0.0f},
+    {"NegativePointRaises", 1, "AnswerBad", 90.0f, 92.0f},
+    {"ResultAboveHundredStopsAtHundred", 1, "AnswerBad", 99.0f, 100.0f},
     {"ZeroAffectionStays", 1, "AnswerExcellent", 0.0f, 0.0f},
-    {"NegativeAffectionStays", 1, "AnswerGood", -1.0f, -1.0f},
+    {"NegativeAffectionIsRaisedToZero", 1, "AnswerGood", -1.0f, 0.0f},
     {"AnswerWithoutPointSubtractsNothing", 2, "AnswerGood", 10.0f, 10.0f},
     {"AnswerWithoutEntrySubtractsNothing", 3, "AnswerBad", 10.0f, 10.0f},
     {"QuestionWithoutDictionarySubtractsNothing", 40, "AnswerGood", 10.0f, 10.0f},
