@@ -29,6 +29,12 @@
 #include "GameItems/CharacterItems.h"
 #include "GameItems/CharacterItemsCreator.h"
 #include "GameItems/CharacterPhotoItems.h"
+#include "GameItems/LimeItems/ChoiceAnswerItem.h"
+#include "GameItems/LimeItems/ChoiceAnswerItemCreator.h"
+#include "GameItems/LimeItems/MovieBtnItem.h"
+#include "GameItems/LimeItems/MovieBtnItemCreator.h"
+#include "GameItems/LimeItems/ParameterItem.h"
+#include "GameItems/LimeItems/ParameterItemCreator.h"
 #include "GameItems/MainMovieBtnItem.h"
 #include "GameItems/MainMovieBtnItemCreator.h"
 #include "GameItems/MenuButtonItem.h"
@@ -37,6 +43,7 @@
 #include "GameItems/MenuHeaderItemCreator.h"
 #include "GameItems/SubMenuHeaderItem.h"
 #include "GameItems/SubMenuHeaderItemCreator.h"
+#include "GameLayers/Lime/TalkDetailPhotoLayer.h"
 #include "MainGame.h"
 #include "PlatformBridges/AdManager.h"
 #include "PlatformBridges/ADFMovieReward.h"
@@ -46,6 +53,8 @@
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -447,6 +456,194 @@ void GameCommon::setPointSubMenuHeader()
 void GameCommon::__setPointSubMenuHeader(engine::Ref*)
 {
     setPointSubMenuHeader();
+}
+
+// ---- Conversation widgets ----
+
+namespace {
+// The ending animation's times, in seconds.
+constexpr float kDimWait = 0.5f;
+constexpr float kDimFade = 1.0f;
+constexpr std::uint8_t kDimAlpha = 200;
+constexpr float kMeterWait = 3.0f;
+constexpr float kMeterMove = 0.85f;
+constexpr float kClearWait = 1.0f;
+constexpr float kMeterBackWait = 1.5f;
+// From the start of the animation to the ending texts.
+constexpr float kParamActionSeconds = kMeterWait + kMeterMove + kMeterBackWait + kMeterMove;
+constexpr float kMeterPlaceY = -30.0f;
+} // namespace
+
+void GameCommon::createSubMenuHeaderLime(const CallBackHandler& back)
+{
+    createSubMenuHeader(5, back);
+    if (!_subMenuHeader)
+        return;
+    const engine::Size win = winSize();
+    const engine::Size header = _subMenuHeader->getContentSize();
+    if (auto* overlay = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), win.width, win.height)) {
+        overlay->setPosition(engine::Vec2(0, -(win.height - header.height)));
+        _dimOverlay = overlay;
+        _subMenuHeader->addChild(overlay);
+    }
+    if (Lime::ParameterItem* meter = Lime::ParameterItemCreator::createItem()) {
+        meter->setPosition(engine::Vec2(header.width, kMeterPlaceY));
+        _parameter = meter;
+        _subMenuHeader->addChild(meter);
+    }
+}
+
+void GameCommon::createChoiceAnswer()
+{
+    if (!_uiContainer)
+        return;
+    Lime::ChoiceAnswerItem* effect = Lime::ChoiceAnswerItemCreator::createItem();
+    if (!effect)
+        return;
+    effect->setPosition(engine::Vec2(0, -winSize().height / 2));
+    _choiceAnswer = effect;
+    _uiContainer->addChild(effect);
+}
+
+void GameCommon::__addTalkDetailFooter(float y, Lime::TalkDetailFooter* footer)
+{
+    footer->setPosition(engine::Vec2(0, y));
+    _talkDetailFooter = footer;
+    addChild(footer);
+}
+
+void GameCommon::createTalkDetailFooter(const engine::VariantMap& record, int relationId)
+{
+    if (_talkDetailFooter)
+        _talkDetailFooter->createItem(record, relationId);
+}
+
+void GameCommon::setAnserTalkDetailFooter(int questionNo)
+{
+    if (_talkDetailFooter)
+        _talkDetailFooter->setAnser(questionNo);
+}
+
+void GameCommon::createLimeMovieBtn()
+{
+    Lime::MovieBtnItem* button = Lime::MovieBtnItemCreator::createItem();
+    if (!button)
+        return;
+    button->setPosition(engine::Vec2(0, winSize().height - CommFunc::getHeaderSpace()));
+    _limeMovieBtn = button;
+    addChild(button);
+}
+
+void GameCommon::choiceSetTimeline(Lime::AnswerTimeline kind)
+{
+    if (_choiceAnswer)
+        _choiceAnswer->setTimeline(kind);
+}
+
+void GameCommon::createPercentage(int relationId)
+{
+    if (_parameter)
+        _parameter->createItem(relationId);
+}
+
+void GameCommon::setPercentage(float start, float amount)
+{
+    if (_parameter)
+        _parameter->setCharaPercentage(start, amount);
+}
+
+void GameCommon::resetPercentage()
+{
+    if (_parameter)
+        _parameter->resetCharaPercentage();
+}
+
+void GameCommon::setTimelinePercentage(Lime::ParameterTimeline timeline)
+{
+    if (_parameter)
+        _parameter->setTimeline(timeline);
+}
+
+void GameCommon::defaultPercentage()
+{
+    if (_parameter)
+        _parameter->setDefaultPercentage();
+}
+
+void GameCommon::viewLimeMovieBtn(int questionNo)
+{
+    // The remote setting is a percentage; anything outside 0 to 100 is taken at the nearer end.
+    const int percent = std::clamp(Ads::AdManager::getFrequency("video_2"), 0, 100);
+    const int draw = static_cast<int>(engine::Random::arc4random() % 100);
+    if (draw >= percent)
+        return;
+    if (_limeMovieBtn && Adfurikun::ADFMovieReward::isPrepared(AdSettings::kVideoRewardAppId))
+        _limeMovieBtn->setTimeLine(Lime::MovieTimelineIn, questionNo);
+}
+
+void GameCommon::outLimeMovieBtn()
+{
+    if (_limeMovieBtn && _limeMovieBtn->getTimeline() == Lime::MovieTimelineIn)
+        _limeMovieBtn->setTimeLine(Lime::MovieTimelineOut);
+}
+
+void GameCommon::viewPhoto(int photoNo)
+{
+    __setViewGameSub(Lime::TalkDetailPhotoLayer::create(photoNo));
+}
+
+void GameCommon::__startLimeParamAction(engine::Ref* sender, std::function<void()> startEndingText)
+{
+    _startEndingText = std::move(startEndingText);
+    const engine::Size win = winSize();
+    if (_dimOverlay) {
+        _dimOverlay->stopAllActions();
+        _dimOverlay->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kDimWait), engine::FadeTo::create(kDimFade, kDimAlpha)));
+    }
+    if (!_parameter || !_subMenuHeader) {
+        engine::log("GameCommon::startLimeParamAction: no meter; the ending texts follow in %.2f s",
+                    kParamActionSeconds);
+        runAction(engine::Sequence::create(engine::DelayTime::create(kParamActionSeconds),
+                                           engine::CallFunc::create([this] { __finishLimeParamAction(); })));
+        return;
+    }
+    Lime::ParameterItem* meter = _parameter.get();
+    const engine::Size box = meter->getContentSize();
+    const engine::Vec2 middle((win.width + box.width) / 2, -(win.height - box.height) / 2);
+    meter->stopAllActions();
+    meter->runAction(engine::Sequence::create(engine::DelayTime::create(kMeterWait),
+                                              engine::MoveTo::create(kMeterMove, middle),
+                                              engine::CallFunc::create([this, meter, sender] {
+                                                  meter->setTimeline(Lime::ParameterTimelineKeyAnserMove);
+                                                  __endLimeParamAction(sender);
+                                              })));
+}
+
+void GameCommon::__endLimeParamAction(engine::Ref*)
+{
+    if (_dimOverlay)
+        _dimOverlay->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kClearWait), engine::FadeTo::create(kDimFade, 0)));
+    if (!_parameter || !_subMenuHeader) {
+        __finishLimeParamAction();
+        return;
+    }
+    const engine::Vec2 place(_subMenuHeader->getContentSize().width, kMeterPlaceY);
+    _parameter->runAction(engine::Sequence::create(engine::DelayTime::create(kMeterBackWait),
+                                                   engine::MoveTo::create(kMeterMove, place),
+                                                   engine::CallFunc::create([this] { __finishLimeParamAction(); })));
+}
+
+void GameCommon::__finishLimeParamAction()
+{
+    engine::RefPtr<GameCommon> keep(this);
+    if (_talkDetailFooter)
+        _talkDetailFooter->setEndingTimeline();
+    std::function<void()> start = std::move(_startEndingText);
+    _startEndingText = nullptr;
+    if (start)
+        start();
 }
 
 // ---- Hosting ----

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Common/CallBackHandler.h"
+#include "GameItems/LimeItems/AnswerTimeline.h"
+#include "GameItems/LimeItems/ParameterTimeline.h"
+#include "GameItems/LimeItems/TalkDetailFooter.h"
+#include "GameItems/LimeItems/TalkDetailFooterCreator.h"
 #include "PlatformBridges/ADFMovieRewardDelegate.h"
 
 #include "engine/base/RefPtr.h"
@@ -12,8 +16,16 @@
 #include <string>
 
 namespace engine {
+class LayerColor;
 class Scene;
-}
+} // namespace engine
+
+namespace Lime {
+class ChoiceAnswerItem;
+class MovieBtnItem;
+class ParameterItem;
+class TalkDetailFooter;
+} // namespace Lime
 
 namespace MainMenu {
 class MainMovieBtnItem;
@@ -147,6 +159,72 @@ public:
     MainMenu::MainMovieBtnItem* getMainMovieBtn() const { return _mainMovieBtn.get(); }
     engine::Node* getCharacterContainer() const { return _characterContainer.get(); }
     SubMenu::SubMenuHeaderItem* getSubMenuHeader() const { return _subMenuHeader.get(); }
+
+    // ---- Conversation widgets ----
+    // Each driver does nothing when the screen has not made its widget.
+
+    // The sub header of view 5 with the back handler; over it a black dim overlay of the
+    // window's size (alpha 0) and the affection meter at (header width, -30), both in the
+    // header.
+    void createSubMenuHeaderLime(const CallBackHandler& back);
+    template <typename T>
+    void createSubMenuHeaderLime(T* target, void (T::*back)(engine::Ref*))
+    {
+        createSubMenuHeaderLime(CallBackHandler(target, back));
+    }
+    // The answer effect at (0, -window height / 2) in the UI container.
+    void createChoiceAnswer();
+    // The answer bar on the screen itself at (0, y), its handlers called on target: open and
+    // close with the bar, answer with the answer button, ending tap with the bar.
+    template <typename T>
+    void createTalkDetailFooter(float y, T* target, void (T::*open)(engine::Ref*), void (T::*close)(engine::Ref*),
+                                void (T::*answer)(engine::Ref*), void (T::*endingTap)(engine::Ref*));
+    // The answer bar takes the character's scenario and relation id (and shows the reveal
+    // frames when a reveal item is in use).
+    void createTalkDetailFooter(const engine::VariantMap& record, int relationId);
+    // The answer bar shows question q's answers.
+    void setAnserTalkDetailFooter(int questionNo);
+    // The video offer button on the screen itself at (0, window height - header space).
+    void createLimeMovieBtn();
+
+    // The answer effect plays the reaction to the kind.
+    void choiceSetTimeline(Lime::AnswerTimeline kind);
+    // The meter shows the character's stored affection.
+    void createPercentage(int relationId);
+    // The meter counts from start by amount.
+    void setPercentage(float start, float amount);
+    // The meter redraws the stored value.
+    void resetPercentage();
+    void setTimelinePercentage(Lime::ParameterTimeline timeline);
+    void defaultPercentage();
+    // The video button slides in for question q when a draw of 0 to 99 is below "video_2"
+    // (taken as 0 to 100) and a video is ready.
+    void viewLimeMovieBtn(int questionNo);
+    // Slides the video button out when it is in.
+    void outLimeMovieBtn();
+    // The photo viewer of the photo in the game-sub container, without a close handler.
+    void viewPhoto(int photoNo);
+
+    // The ending animation, 6.2 s: the overlay darkens (0.5 s to 1.5 s), the meter travels to
+    // the middle of the screen (3 s to 3.85 s) and plays its key-answer move, the overlay
+    // clears (4.85 s to 5.85 s), the meter travels back (5.35 s to 6.2 s); then the answer bar
+    // plays its ending timeline and the sender (the conversation screen) starts its ending
+    // texts (T::startLimeEndingText). Without the meter or the header the same 6.2 s pass
+    // before the bar and the texts go on.
+    template <typename T>
+    void startLimeParamAction(T* sender)
+    {
+        __startLimeParamAction(sender, [sender] { sender->startLimeEndingText(); });
+    }
+    void __startLimeParamAction(engine::Ref* sender, std::function<void()> startEndingText);
+    // The second half: from the meter in the middle back to its place.
+    void __endLimeParamAction(engine::Ref* sender);
+
+    Lime::ChoiceAnswerItem* getChoiceAnswer() const { return _choiceAnswer.get(); }
+    Lime::TalkDetailFooter* getTalkDetailFooter() const { return _talkDetailFooter.get(); }
+    Lime::ParameterItem* getParameter() const { return _parameter.get(); }
+    Lime::MovieBtnItem* getLimeMovieBtn() const { return _limeMovieBtn.get(); }
+    engine::LayerColor* getDimOverlay() const { return _dimOverlay.get(); }
 
     // ---- Hosting ----
 
@@ -292,6 +370,8 @@ private:
     void __observe(const char* name, void (GameCommon::*handler)(engine::Ref*));
     bool __host(engine::Node* container, int z, PopupBase* popup, const CallBackHandler& close);
     void __resumeAfterVideo();
+    void __addTalkDetailFooter(float y, Lime::TalkDetailFooter* footer);
+    void __finishLimeParamAction();
 
     // The screen notifications, observed from enter to exit.
     engine::Observers _observers{this};
@@ -302,6 +382,13 @@ private:
     engine::RefPtr<MainMenu::MainMovieBtnItem> _mainMovieBtn;
     engine::RefPtr<engine::Node> _characterContainer;
     engine::RefPtr<SubMenu::SubMenuHeaderItem> _subMenuHeader;
+    engine::RefPtr<Lime::ChoiceAnswerItem> _choiceAnswer;
+    engine::RefPtr<Lime::TalkDetailFooter> _talkDetailFooter;
+    engine::RefPtr<Lime::ParameterItem> _parameter;
+    engine::RefPtr<Lime::MovieBtnItem> _limeMovieBtn;
+    engine::RefPtr<engine::LayerColor> _dimOverlay;
+    // What the ending animation calls when it is over.
+    std::function<void()> _startEndingText;
     engine::Node* _dialogContainer = nullptr;
     engine::Node* _gameSubContainer = nullptr;
     engine::Node* _uiContainer = nullptr;
@@ -309,5 +396,21 @@ private:
     bool _sceneChanging = false;
     bool _pausedForVideo = false;
 };
+
+template <typename T>
+void GameCommon::createTalkDetailFooter(float y, T* target, void (T::*open)(engine::Ref*),
+                                        void (T::*close)(engine::Ref*), void (T::*answer)(engine::Ref*),
+                                        void (T::*endingTap)(engine::Ref*))
+{
+    Lime::TalkDetailFooter* footer = Lime::TalkDetailFooterCreator::createItem();
+    if (!footer)
+        return;
+    footer->setHandler(target);
+    footer->setCallBackOpenChoice(open);
+    footer->setCallBackCloseChoice(close);
+    footer->setCallBackAnser(answer);
+    footer->setCallBackEndingTap(endingTap);
+    __addTalkDetailFooter(y, footer);
+}
 
 } // namespace common

@@ -13,6 +13,14 @@
 #include "GameItems/CharacterItemsLoader.h"
 #include "GameItems/CharacterPhotoItems.h"
 #include "GameItems/CharacterPhotoItemsLoader.h"
+#include "GameItems/LimeItems/ChoiceAnswerItem.h"
+#include "GameItems/LimeItems/ChoiceAnswerItemLoader.h"
+#include "GameItems/LimeItems/MovieBtnItem.h"
+#include "GameItems/LimeItems/MovieBtnItemLoader.h"
+#include "GameItems/LimeItems/ParameterItem.h"
+#include "GameItems/LimeItems/ParameterItemLoader.h"
+#include "GameItems/LimeItems/TalkDetailFooter.h"
+#include "GameItems/LimeItems/TalkDetailFooterLoader.h"
 #include "GameItems/MainMovieBtnItem.h"
 #include "GameItems/MainMovieBtnItemLoader.h"
 #include "GameItems/MenuButtonItem.h"
@@ -38,6 +46,10 @@ const std::vector<LayoutFiles::Entry>& LayoutFiles::all()
     static const std::vector<Entry> table = {
         {"ccbItems/BadDialog.ccbi", "dialog", &read<Dialog::BadDialog, Dialog::BadDialogLoader>},
         {"ccbItems/DefaultDialog.ccbi", "dialog", &read<DialogBase, DialogBaseLoader>},
+        {"ccbItems/LimeTalkDetailChoiceAnswer.ccbi", "choiceNode", &read<Lime::ChoiceAnswerItem, Lime::ChoiceAnswerItemLoader>},
+        {"ccbItems/LimeTalkDetailFooter.ccbi", "limeHeaderNode", &read<Lime::TalkDetailFooter, Lime::TalkDetailFooterLoader>},
+        {"ccbItems/LimeTalkDetailMovieBtn.ccbi", "movieNode", &read<Lime::MovieBtnItem, Lime::MovieBtnItemLoader>},
+        {"ccbItems/LimeTalkDetailParameter.ccbi", "paramNode", &read<Lime::ParameterItem, Lime::ParameterItemLoader>},
         {"ccbItems/Loading.ccbi", "Loading", &read<Loading>},
         {"ccbItems/Main.ccbi", "MainGame", &read<MainGame>},
         {"ccbItems/MainHeaderItem.ccbi", "MenuHeaderItem", &read<MainMenu::MenuHeaderItem, MainMenu::MenuHeaderItemLoader>},
