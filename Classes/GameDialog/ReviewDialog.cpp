@@ -137,7 +137,7 @@ void ReviewDialog::__setViews(int view)
         break;
     default:
         runTimeline("Default Timeline");
-        comment = formatOne(__text("Default"), GameSettings::kGameTitle);
+        comment = defaultText(__text("Default"));
         break;
     }
     if (setComment && _commentText)
@@ -184,6 +184,11 @@ void ReviewDialog::__buildReportList()
         }
     }
     list->setInnerContainerSize(engine::Size(area.width, std::trunc(top)));
+}
+
+std::string ReviewDialog::defaultText(const std::string& format)
+{
+    return formatOne(format, GameSettings::kGameTitle);
 }
 
 void ReviewDialog::__setAnalytics(int kind)

@@ -49,6 +49,9 @@ public:
     // "ReportMailNo", "ReviewYes", "ReviewNo", "SettingReview", "SettingReport"); any other
     // value sends "default".
     static void __setAnalytics(int kind);
+    // The enjoy question from its table text: the first "%s" becomes the game's title; any
+    // other "%" in the text stays as it is.
+    static std::string defaultText(const std::string& format);
 
     void setEntryView(int view) { _entryView = view; _currentView = view; }
     int getEntryView() const { return _entryView; }

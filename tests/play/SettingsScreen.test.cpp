@@ -4,11 +4,13 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,26 @@ TEST_F(SettingsScreen, EveryLevelCyclesDownAndTheStoredLevelsAndVolumesFollow)
         }
         EXPECT_EQ(storeInt(row.key), row.first) << row.button << ": five presses come back to the level";
     }
+}
+
+TEST_F(SettingsScreen, PressingAndDraggingOffARowTintsItAndChangesNothing)
+{
+    ASSERT_TRUE(reachSettings());
+    engine::Node* row = find("setting1");
+    ASSERT_NE(row, nullptr);
+    const engine::Vec2 at = row->convertToWorldSpace(engine::Vec2(row->getContentSize().width / 2, row->getContentSize().height / 2));
+    char drag[96];
+    std::snprintf(drag, sizeof drag, "drag %.0f,%.0f %.0f,%.0f 4", at.x, at.y, at.x, at.y - 300);
+    const std::size_t before = audio().calls().size();
+    // The tint is seen while the finger is still down: a press alone.
+    engine::EventDispatcher::getMain()->handleTouchesBegin({7}, {at});
+    EXPECT_EQ(row->getColor(), engine::Color3B(166, 166, 166));
+    engine::EventDispatcher::getMain()->handleTouchesCancel({7}, {at});
+    EXPECT_EQ(row->getColor(), engine::Color3B(255, 255, 255));
+    ASSERT_TRUE(run(drag));
+    EXPECT_EQ(row->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(storeInt("simEnableBgm"), 2);
+    EXPECT_EQ(audioSince(before), std::vector<std::string>{});
 }
 
 TEST_F(SettingsScreen, TheNotificationsSwitchOffAndOnAgain)

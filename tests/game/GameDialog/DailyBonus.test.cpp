@@ -3,6 +3,8 @@
 #include "GameDialog/DailyBonusDialog.h"
 #include "GameDialog/DailyBonusDialogCreator.h"
 
+#include "support/engine/StoreFileLock.h"
+
 #include "engine/base/Random.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
@@ -142,6 +144,23 @@ TEST_F(DailyBonusTest, ACoverTagThatIsNoPlaceGrantsNothing)
     EXPECT_TRUE(card->mayScratch());
     EXPECT_EQ(points() + items(), 0);
     EXPECT_EQ(log.count("is no place"), 1u);
+}
+
+TEST_F(DailyBonusTest, ARewardThatCannotBeStoredLeavesTheCardForTheNextStart)
+{
+    DailyBonusDialog* card = openCard();
+    ASSERT_NE(card, nullptr);
+    engine::LogCapture log;
+    {
+        enginetest::StoreFileLock lock(kv());
+        ASSERT_TRUE(lock.held());
+        tap(cover(card, 1));
+    }
+    EXPECT_FALSE(card->mayScratch()) << "the card shows what was under the cover";
+    EXPECT_EQ(points() + items(), 0);
+    EXPECT_FALSE(common::DataManager::getInstance()->isGrantDailyBonus(card->bonusDay()))
+        << "the day is not marked, so the card comes again";
+    EXPECT_EQ(log.count("was not stored"), 1u);
 }
 
 } // namespace

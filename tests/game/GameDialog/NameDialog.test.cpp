@@ -2,6 +2,8 @@
 #include "GameDialog/MyProfileDialog.h"
 #include "GameDialog/MyProfileDialogCreator.h"
 
+#include "support/engine/StoreFileLock.h"
+
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Label.h"
 #include "engine/storage/KeyValueStore.h"
@@ -158,6 +160,23 @@ TEST_F(NameDialogTest, FirstEntryAsksForNoLoadingPopup)
     press(dialog, "decisionBtn");
     press(dialog, "beginButton");
     EXPECT_TRUE(posts.posts.empty());
+}
+
+TEST_F(NameDialogTest, ANameThatCannotBeStoredIsNotConfirmed)
+{
+    MyProfileDialog* dialog = openDialog(Dialog::SetProf);
+    ASSERT_NE(dialog, nullptr);
+    typeName(dialog, "Yuki");
+    press(dialog, "decisionBtn");
+    {
+        enginetest::StoreFileLock lock(engine::KeyValueStore::getInstance());
+        ASSERT_TRUE(lock.held());
+        press(dialog, "beginButton");
+    }
+    EXPECT_EQ(timeline(dialog), "detailTimeline");
+    press(dialog, "beginButton");
+    EXPECT_EQ(storedName(), "Yuki");
+    EXPECT_EQ(timeline(dialog), "setEndTimeline");
 }
 
 } // namespace

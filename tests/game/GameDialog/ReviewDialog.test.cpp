@@ -117,4 +117,18 @@ TEST_F(ReviewListTest, TheEnjoyQuestionNamesTheGame)
     EXPECT_EQ(dialog->getCommentText()->getString(), std::string(GameSettings::kGameTitle) + "\n玩得开心吗？");
 }
 
+TEST(ReviewDialogText, TheTableTextIsNoFormatBeyondItsTitle)
+{
+    const std::string title = GameSettings::kGameTitle;
+    struct Case {
+        const char* table;
+        std::string shown;
+    } const cases[] = {{"%s\n玩得开心吗？", title + "\n玩得开心吗？"},
+                       {"玩得开心吗？", "玩得开心吗？"},
+                       {"%s %s %n %d 100%", title + " %s %n %d 100%"},
+                       {"", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ReviewDialog::defaultText(c.table), c.shown) << c.table;
+}
+
 } // namespace

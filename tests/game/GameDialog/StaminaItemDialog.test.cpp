@@ -2,6 +2,8 @@
 #include "GameDialog/MainUseItemDialog.h"
 #include "GameDialog/MainUseItemDialogCreator.h"
 
+#include "support/engine/StoreFileLock.h"
+
 #include "engine/scene/Label.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/ControlButton.h"
@@ -114,6 +116,23 @@ TEST_F(StaminaItemDialogTest, CancelAndCloseBothCloseWithTheCancelSound)
         EXPECT_EQ(effects(), std::vector<std::string>{"Sounds/cancell.mp3"}) << button;
         EXPECT_EQ(stored("simItemStamina"), 2) << button;
     }
+}
+
+TEST_F(StaminaItemDialogTest, AnItemThatCannotBeSpentRefillsNothing)
+{
+    hold(2, 2);
+    MainUseItemDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    engine::LogCapture log;
+    {
+        enginetest::StoreFileLock lock(engine::KeyValueStore::getInstance());
+        ASSERT_TRUE(lock.held());
+        tap(dialog->getUseButton());
+    }
+    EXPECT_EQ(home.refills, 0);
+    EXPECT_EQ(stored("simItemStamina"), 2);
+    EXPECT_EQ(log.count("the stamina item was not spent"), 1u);
+    EXPECT_FALSE(find(dialog, "doneText")->isVisible());
 }
 
 } // namespace
