@@ -94,6 +94,7 @@ TEST_F(DailyBonusTest, TheCardClosesOnlyOnceTheCoversHaveFaded)
 {
     DailyBonusDialog* card = openCard();
     ASSERT_NE(card, nullptr);
+    engine::RefPtr<DailyBonusDialog> keep(card); // looked at after it closed
     tapAt(engine::Vec2(40, 40));
     EXPECT_EQ(card->getParent(), layer) << "no cover tapped yet";
     tap(cover(card, 0));

@@ -98,6 +98,7 @@ TEST_F(HelpPagesTest, AnyTouchThatEndsClosesThePageWhereverItEnds)
     for (bool elsewhere : {false, true}) {
         HelpLayer* page = open(HelpLayerCreator::createLayer(1));
         ASSERT_NE(page, nullptr);
+        engine::RefPtr<HelpLayer> keep(page); // looked at after it closed
         engine::EventDispatcher::getMain()->handleTouchesBegin({1}, {engine::Vec2(320, 900)});
         EXPECT_EQ(page->getParent(), layer);
         if (elsewhere)

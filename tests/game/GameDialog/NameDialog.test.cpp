@@ -67,6 +67,7 @@ TEST_F(NameDialogTest, FirstEntryOffersTheDefaultNameAndConfirmingWithoutTypingS
 {
     MyProfileDialog* dialog = openDialog(Dialog::SetProf);
     ASSERT_NE(dialog, nullptr);
+    engine::RefPtr<MyProfileDialog> keep(dialog); // looked at after it closed
     EXPECT_EQ(timeline(dialog), "setProfTimeline");
     ASSERT_NE(dialog->getEditBox(), nullptr);
     EXPECT_EQ(dialog->getEditBox()->getPlaceHolder(), "羽奈");

@@ -115,6 +115,7 @@ TEST_F(VideoOfferDialogTest, AWatchedVideoBringsTheMusicBackAndTheRewardPage)
 {
     VideoDialog* dialog = openOffer(1, 0);
     ASSERT_NE(dialog, nullptr);
+    engine::RefPtr<VideoDialog> keep(dialog); // looked at after it closed
     tap(find(dialog, "showVideoButton"));
     audio->clearCalls();
     engine::NotificationCenter::getInstance().postNotification("simMovieAdClose");
