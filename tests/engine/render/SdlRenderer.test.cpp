@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -380,6 +381,306 @@ TEST_F(SdlRendererTest, ATintStaysWithItsDraw)
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(near(pixel(image, 25, 38), Color4B(104, 104, 104, 255), 4)) << "tinted";
     EXPECT_TRUE(near(pixel(image, 65, 38), Color4B(255, 255, 255, 255))) << "plain";
+}
+
+// Turned quads on the offscreen surface, drawn by the renderer itself. The output is 128 x 128
+// pixels, one design point to a pixel; rows of the captured image go down.
+class TurnedQuadTest : public SdlRendererTest {
+protected:
+    static constexpr int kSize = 128;
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        _renderer = engine::SdlRenderer::createOffscreen(kSize, kSize, kSize);
+        ASSERT_NE(_renderer, nullptr);
+    }
+    // The corners of a w x h rectangle centred on c (design points), turned by `degrees`
+    // clockwise, in the order of a sprite's quad: bottom-left, bottom-right, top-left, top-right.
+    static void corners(Vec2 c, float w, float h, float degrees, Vec2 out[4])
+    {
+        const float a = -degrees * 3.14159265358979f / 180.0f;
+        const Vec2 local[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}};
+        for (int k = 0; k < 4; ++k)
+            out[k] = Vec2(c.x + local[k].x * std::cos(a) - local[k].y * std::sin(a),
+                          c.y + local[k].x * std::sin(a) + local[k].y * std::cos(a));
+    }
+    // The whole texture (or none) over the turned rectangle, as a sprite draws it.
+    void turned(Vec2 c, float w, float h, float degrees, Color4B color, engine::Texture2D* texture = nullptr,
+                engine::BlendMode blend = engine::BlendMode::Alpha)
+    {
+        Vec2 p[4];
+        corners(c, w, h, degrees, p);
+        engine::Vertex v[4] = {{p[0], color, {0, 1}}, {p[1], color, {1, 1}}, {p[2], color, {0, 0}}, {p[3], color, {1, 0}}};
+        const int idx[6] = {0, 1, 2, 2, 1, 3};
+        _renderer->drawTriangles(texture, v, 4, idx, 6, blend);
+    }
+    // How far the centre of pixel (x, y) lies inside the turned rectangle (negative: outside).
+    static float depth(int x, int y, Vec2 c, float w, float h, float degrees)
+    {
+        const float a = degrees * 3.14159265358979f / 180.0f;
+        const float dx = float(x) + 0.5f - c.x, dy = float(kSize - y) - 0.5f - c.y;
+        const float lx = dx * std::cos(a) - dy * std::sin(a), ly = dx * std::sin(a) + dy * std::cos(a);
+        return std::min(w / 2 - std::fabs(lx), h / 2 - std::fabs(ly));
+    }
+    static engine::Texture2D* opaque(Color4B c) { return plainTexture(8, 8, c, c); }
+};
+
+// Pixels well inside a turned rectangle show it, pixels well outside do not, and the pixels
+// covered add up to its area, for turns of a few degrees to over half round, plain or textured,
+// at whole and fractional places.
+TEST_F(TurnedQuadTest, CoversItsAreaAndNothingElse)
+{
+    struct Case {
+        Vec2 centre;
+        float w, h, degrees;
+        bool textured;
+    };
+    const Case cases[] = {
+        {{64, 64}, 60, 90, 3, true},      {{50.3f, 70.7f}, 41.6f, 63.2f, -4, true}, {{64, 64}, 80, 30, 30, true},
+        {{60.5f, 61.25f}, 50, 50, 45, false}, {{64, 64}, 70, 40, 135, true},      {{63.9f, 64.1f}, 33.3f, 77.7f, 200, false},
+    };
+    const Color4B back(0, 0, 80, 255), face(240, 200, 40, 255);
+    engine::RefPtr<engine::Texture2D> texture(opaque(Color4B(255, 255, 255, 255)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h << " at " << c.centre.x << ", " << c.centre.y
+                                          << " turned " << c.degrees);
+        _renderer->beginFrame(back);
+        turned(c.centre, c.w, c.h, c.degrees, face, c.textured ? texture.get() : nullptr);
+        _renderer->endFrame();
+        EXPECT_EQ(_renderer->getTriangleCount(), 2);
+        engine::Image* image = frame();
+        ASSERT_NE(image, nullptr);
+        int covered = 0, wrongInside = 0, wrongOutside = 0, mixed = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const Color4B got = pixel(image, x, y);
+                const bool isFace = near(got, face, 2), isBack = near(got, back, 2);
+                covered += isFace;
+                mixed += !isFace && !isBack;
+                const float d = depth(x, y, c.centre, c.w, c.h, c.degrees);
+                wrongInside += d > 1.5f && !isFace;
+                wrongOutside += d < -1.5f && !isBack;
+            }
+        EXPECT_EQ(wrongInside, 0);
+        EXPECT_EQ(wrongOutside, 0);
+        EXPECT_EQ(mixed, 0) << "an opaque picture covers a pixel wholly or not at all";
+        EXPECT_NEAR(covered, c.w * c.h, (c.w + c.h) * 2 * 0.25f) << "within a quarter of a pixel along the edges";
+    }
+}
+
+// Quads sharing an edge (the two halves of a turned rectangle, a picture and its mirror image
+// side by side) neither leave a gap nor draw a pixel twice: half-transparent halves blend once
+// everywhere.
+TEST_F(TurnedQuadTest, QuadsSharingAnEdgeMeetWithoutGapOrOverlap)
+{
+    const Color4B back(0, 0, 0, 255), half(255, 255, 255, 128);
+    engine::RefPtr<engine::Texture2D> texture(opaque(Color4B(255, 255, 255, 255)));
+    auto check = [&](Vec2 c, float w, float h, float degrees) {
+        int gaps = 0, twice = 0;
+        engine::Image* image = frame();
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const Color4B got = pixel(image, x, y);
+                if (depth(x, y, c, w, h, degrees) > 1.5f && near(got, back, 2))
+                    ++gaps;
+                if (got.r > 140)
+                    ++twice;
+            }
+        EXPECT_EQ(gaps, 0);
+        EXPECT_EQ(twice, 0);
+    };
+    struct Case {
+        Vec2 centre;
+        float degrees;
+    };
+    // Whole-pixel centres put the shared edge of the upright and half-turned ones on pixel edges.
+    const Case cases[] = {{{63.3f, 64.6f}, 3},  {{63.3f, 64.6f}, -4}, {{63.3f, 64.6f}, 27}, {{63.3f, 64.6f}, 90},
+                          {{63.3f, 64.6f}, 180}, {{64, 64}, 90},       {{64, 64}, 180},      {{64, 64}, 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "at " << c.centre.x << ", " << c.centre.y << " turned " << c.degrees);
+        // The halves of a 70 x 50 rectangle, split across its width.
+        Vec2 p[4];
+        corners(c.centre, 70, 50, c.degrees, p);
+        const Vec2 midBottom = (p[0] + p[1]) * 0.5f, midTop = (p[2] + p[3]) * 0.5f;
+        const engine::Vertex v[6] = {{p[0], half, {0, 1}},      {midBottom, half, {1, 1}}, {p[2], half, {0, 0}},
+                                     {midTop, half, {1, 0}},    {p[1], half, {1, 1}},      {p[3], half, {1, 0}}};
+        const int idx[12] = {0, 1, 2, 2, 1, 3, 1, 4, 3, 3, 4, 5};
+        _renderer->beginFrame(back);
+        _renderer->drawTriangles(texture.get(), v, 6, idx, 12, engine::BlendMode::Alpha);
+        _renderer->endFrame();
+        check(c.centre, 70, 50, c.degrees);
+    }
+    // An upright picture and its mirror image meeting between pixels and on a pixel edge: the
+    // mirrored one is drawn as a turned quad, the upright one as a rectangle.
+    for (float meet : {60.6f, 61.0f}) {
+        SCOPED_TRACE(::testing::Message() << "a picture and its mirror image meeting at " << meet);
+        const engine::Vertex upright[4] = {{{20.2f, 30.3f}, half, {0, 1}}, {{meet, 30.3f}, half, {1, 1}},
+                                           {{20.2f, 90.8f}, half, {0, 0}}, {{meet, 90.8f}, half, {1, 0}}};
+        const engine::Vertex mirrored[4] = {{{meet, 30.3f}, half, {1, 1}}, {{101.0f, 30.3f}, half, {0, 1}},
+                                            {{meet, 90.8f}, half, {1, 0}}, {{101.0f, 90.8f}, half, {0, 0}}};
+        const int idx[6] = {0, 1, 2, 2, 1, 3};
+        _renderer->beginFrame(back);
+        _renderer->drawTriangles(texture.get(), upright, 4, idx, 6, engine::BlendMode::Alpha);
+        _renderer->drawTriangles(texture.get(), mirrored, 4, idx, 6, engine::BlendMode::Alpha);
+        _renderer->endFrame();
+        check(Vec2(60.6f, 60.55f), 80.8f, 60.5f, 0);
+    }
+}
+
+// The picture keeps its place and orientation in the turned quad: the halves of a red | green
+// texture (left | right in the quad), a texture part turned a quarter round as sheets store
+// turned frames, shown upright; and a texture without smoothing shows only its own colours.
+TEST_F(TurnedQuadTest, ThePictureFollowsTheQuad)
+{
+    const Color4B red(255, 0, 0, 255), green(0, 255, 0, 255), back(0, 0, 0, 255);
+    for (bool smooth : {true, false}) {
+        SCOPED_TRACE(smooth ? "smoothed" : "nearest texel");
+        engine::RefPtr<engine::Texture2D> halves(plainTexture(16, 16, red, green));
+        halves->setAntiAlias(smooth);
+        _renderer->beginFrame(back);
+        turned(Vec2(64, 64), 80, 40, 30, Color4B(255, 255, 255, 255), halves.get());
+        _renderer->endFrame();
+        engine::Image* image = frame();
+        // 20 points left and right of the centre along the quad's turned width.
+        const float a = -30 * 3.14159265f / 180;
+        const int lx = int(64 - 20 * std::cos(a)), ly = kSize - 1 - int(64 - 20 * std::sin(a));
+        const int rx = int(64 + 20 * std::cos(a)), ry = kSize - 1 - int(64 + 20 * std::sin(a));
+        EXPECT_TRUE(near(pixel(image, lx, ly), red));
+        EXPECT_TRUE(near(pixel(image, rx, ry), green));
+        int between = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const Color4B got = pixel(image, x, y);
+                between += got.r > 20 && got.g > 20;
+            }
+        if (smooth)
+            EXPECT_GT(between, 10) << "the halves blend along their border";
+        else
+            EXPECT_EQ(between, 0);
+    }
+
+    // Quarters: red | green over blue | yellow. The quad is upright, its texture part turned
+    // a quarter round clockwise: the quad's top-left shows the picture's bottom-left.
+    const Color4B blue(0, 0, 255, 255), yellow(255, 255, 0, 255);
+    std::vector<std::uint8_t> rgba(8 * 8 * 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const Color4B c = y < 4 ? (x < 4 ? red : green) : (x < 4 ? blue : yellow);
+            std::memcpy(rgba.data() + (y * 8 + x) * 4, &c, 4);
+        }
+    engine::RefPtr<engine::Texture2D> quarters(engine::Texture2D::createWithData(std::move(rgba), 8, 8));
+    quarters->setAntiAlias(false);
+    const Color4B white(255, 255, 255, 255);
+    const engine::Vertex v[4] = {{{20, 20}, white, {1, 1}}, {{100, 20}, white, {1, 0}},
+                                 {{20, 100}, white, {0, 1}}, {{100, 100}, white, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 2, 1, 3};
+    _renderer->beginFrame(back);
+    _renderer->drawTriangles(quarters.get(), v, 4, idx, 6, engine::BlendMode::Alpha);
+    _renderer->endFrame();
+    engine::Image* image = frame();
+    EXPECT_TRUE(near(pixel(image, 30, 30), blue)) << "top-left";
+    EXPECT_TRUE(near(pixel(image, 90, 30), red)) << "top-right";
+    EXPECT_TRUE(near(pixel(image, 30, 90), yellow)) << "bottom-left";
+    EXPECT_TRUE(near(pixel(image, 90, 90), green)) << "bottom-right";
+}
+
+// A tint, an opacity and the blend mode act on a turned quad as on an upright one: the same
+// quad upright (left) and turned (right) gives the same pixels in its middle.
+TEST_F(TurnedQuadTest, TintOpacityAndBlendAsUpright)
+{
+    struct Case {
+        const char* name;
+        Color4B color;
+        engine::BlendMode blend;
+        bool textured;
+    };
+    const Case cases[] = {
+        {"tinted and half transparent", Color4B(166, 166, 166, 160), engine::BlendMode::Alpha, true},
+        {"opaque", Color4B(255, 255, 255, 255), engine::BlendMode::Alpha, true},
+        {"plain colour, transparent", Color4B(20, 200, 90, 100), engine::BlendMode::Alpha, false},
+        {"additive", Color4B(0, 100, 0, 200), engine::BlendMode::Additive, true},
+        {"additive plain colour", Color4B(0, 100, 0, 255), engine::BlendMode::Additive, false},
+    };
+    const Color4B back(100, 40, 0, 255);
+    engine::RefPtr<engine::Texture2D> texture(opaque(Color4B(200, 220, 240, 230)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _renderer->beginFrame(back);
+        engine::Texture2D* t = c.textured ? texture.get() : nullptr;
+        turned(Vec2(32, 64), 40, 60, 0, c.color, t, c.blend);
+        turned(Vec2(96, 64), 40, 60, 4, c.color, t, c.blend);
+        _renderer->endFrame();
+        engine::Image* image = frame();
+        const Color4B upright = pixel(image, 32, 64);
+        EXPECT_FALSE(near(upright, back, 2)) << "the quad shows";
+        EXPECT_TRUE(near(pixel(image, 96, 64), upright, 1));
+        EXPECT_TRUE(near(pixel(image, 90, 50), upright, 1));
+    }
+}
+
+// A clip cuts a turned quad exactly at the clip's edges and leaves the rest as it was drawn
+// unclipped; a quad wholly outside the clip draws nothing.
+TEST_F(TurnedQuadTest, ClipsCutTurnedQuads)
+{
+    const Color4B back(0, 0, 0, 255), face(255, 128, 0, 255);
+    engine::RefPtr<engine::Texture2D> texture(opaque(Color4B(255, 255, 255, 255)));
+    _renderer->beginFrame(back);
+    turned(Vec2(64, 64), 90, 70, 20, face, texture.get());
+    _renderer->endFrame();
+    engine::RefPtr<engine::Image> whole(frame());
+
+    _renderer->beginFrame(back);
+    _renderer->pushClip(engine::Rect(40.5f, 30.25f, 50, 40)); // pixels 40..90 wide, rows 57..98
+    turned(Vec2(64, 64), 90, 70, 20, face, texture.get());
+    _renderer->pushClip(engine::Rect(0, 0, 10, 10));
+    turned(Vec2(64, 64), 30, 30, 10, Color4B(255, 255, 255, 255), texture.get()); // outside
+    _renderer->popClip();
+    _renderer->popClip();
+    _renderer->endFrame();
+    engine::Image* clipped = frame();
+    int wrong = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const bool in = x >= 40 && x < 91 && y >= 57 && y < 98;
+            const Color4B want = in ? pixel(whole.get(), x, y) : back;
+            wrong += !near(pixel(clipped, x, y), want, 0);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(near(pixel(clipped, 45, 60), face));
+}
+
+// A turned quad drawn again, in the next frame or moved by whole pixels, gives the same pixels
+// (moved); after its texture's pixels change, it shows the new ones.
+TEST_F(TurnedQuadTest, RedrawnMovedAndUpdatedPictures)
+{
+    const Color4B back(10, 10, 10, 255);
+    engine::RefPtr<engine::Texture2D> texture(plainTexture(16, 16, Color4B(255, 0, 0, 255), Color4B(0, 0, 255, 200)));
+    auto draw = [&](Vec2 at) {
+        _renderer->beginFrame(back);
+        turned(at, 50, 40, -4, Color4B(255, 255, 255, 255), texture.get());
+        _renderer->endFrame();
+        return engine::RefPtr<engine::Image>(frame());
+    };
+    const engine::RefPtr<engine::Image> first = draw(Vec2(40.3f, 60.7f));
+    const engine::RefPtr<engine::Image> again = draw(Vec2(40.3f, 60.7f));
+    const engine::RefPtr<engine::Image> moved = draw(Vec2(40.3f + 37, 60.7f - 21));
+    int differ = 0, differMoved = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            differ += !near(pixel(first.get(), x, y), pixel(again.get(), x, y), 0);
+            if (x + 37 < kSize && y + 21 < kSize)
+                differMoved += !near(pixel(first.get(), x, y), pixel(moved.get(), x + 37, y + 21), 0);
+        }
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(differMoved, 0);
+
+    std::vector<std::uint8_t> green(16 * 16 * 4, 0);
+    for (std::size_t i = 0; i < green.size(); i += 4) {
+        green[i + 1] = 255;
+        green[i + 3] = 255;
+    }
+    ASSERT_TRUE(texture->updateData(green));
+    EXPECT_TRUE(near(pixel(draw(Vec2(40.3f, 60.7f)).get(), 40, 128 - 61), Color4B(0, 255, 0, 255)));
 }
 
 // A small scene of every drawing node, compared with the picture committed beside the

@@ -30,10 +30,17 @@ struct SdlTextureHandle;
 // as one rectangle, its edges on whole pixels (floor), so that rectangles meeting at an edge
 // neither leave a gap nor overlap: on the offscreen surface the renderer blends it in itself
 // (scaled copies of texture parts are kept, up to 32 MiB, while they are in use); elsewhere
-// it is an SDL copy (or fill) when wholly inside the clip. Other triangles go in batches to
-// SDL's geometry call; everything is drawn in the order given. On a software renderer the
-// corners of triangles are put on whole pixels too: SDL leaves out the last pixel row and
-// column of a shape whose far edge falls between pixels.
+// it is an SDL copy (or fill) when wholly inside the clip. On the offscreen surface a turned or
+// mirrored quad of one colour (a parallelogram, its picture mapped evenly, alpha or additive)
+// is drawn by the renderer too: a pixel is covered when the point one pixel right and down of
+// its top-left corner falls inside (or on a right or lower edge), so that upright edges land
+// as the rectangles' do and quads sharing an edge meet without gap or overlap; its colour is
+// the texel at the pixel centre, bilinear for a smoothed texture. The quad's pixels are kept
+// (within the same 32 MiB) while it is drawn at the same place within its whole pixel and
+// blended from there. Other triangles go in batches to SDL's geometry call; everything is
+// drawn in the order given. On a software renderer the corners of triangles are put on whole
+// pixels too: SDL leaves out the last pixel row and column of a shape whose far edge falls
+// between pixels.
 // Main thread. The window is not owned; the surface is.
 class SdlRenderer : public Renderer {
 public:
@@ -94,10 +101,17 @@ private:
     // the clip; false (nothing drawn) for a stretch left to SDL.
     bool copyToSurface(Texture2D* texture, const SDL_Rect& src, const PixelRect& r, const Color4B& color,
                        BlendMode blend);
+    // Blends straight RGBA pixels (pitch bytes a row) over r into the offscreen surface, within
+    // the clip.
+    void blendPicture(const std::uint8_t* from, int pitch, const PixelRect& r, const Color4B& color, BlendMode blend);
     void setTextureState(SdlTextureHandle* handle, Texture2D* texture, BlendMode blend, const Color4B& mod);
     // Draws indices[0..5] as one rectangle when they make one (see above); false otherwise.
     bool drawAsRectangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
                          BlendMode blend);
+    // Draws indices[0..5] into the offscreen surface when they make a turned (or mirrored)
+    // quad of one colour whose picture is mapped evenly (see above); false otherwise.
+    bool drawAsTurned(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
+                      BlendMode blend);
     void addTriangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
                      BlendMode blend);
 

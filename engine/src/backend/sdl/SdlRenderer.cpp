@@ -44,6 +44,37 @@ struct ScaledPicture {
     std::vector<std::uint8_t> pixels;
 };
 
+// A turned quad of a texture, as kept for the software path: three corners (the first and
+// its two neighbours) in 1/256 pixel from the whole pixel at the top-left of the quad's box,
+// the fourth corner the same way, and the texel coordinates of the first three.
+struct TurnKey {
+    int corners[8];
+    float texels[6];
+    bool linear;
+    bool operator==(const TurnKey&) const = default;
+};
+
+struct TurnKeyHash {
+    std::size_t operator()(const TurnKey& k) const
+    {
+        std::size_t h = std::size_t(k.linear);
+        for (int v : k.corners)
+            h = h * 1000003u ^ std::hash<int>()(v);
+        for (float v : k.texels)
+            h = h * 1000003u ^ std::hash<float>()(v);
+        return h;
+    }
+};
+
+// A turned quad drawn into the pixels of its box (width x height, straight RGBA, transparent
+// outside the quad).
+struct TurnedPicture {
+    unsigned version = 0;
+    std::uint64_t lastFrame = 0;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
 } // namespace
 
 // What the renderer's textures share: handles keep it alive, so its address stays unique
@@ -65,12 +96,16 @@ struct SdlTextureHandle : Texture2D::BackendHandle {
     int blendMode = -1;
     Color4B colorMod{255, 255, 255, 255};
     std::unordered_map<ScaleKey, ScaledPicture, ScaleKeyHash> scaled;
+    std::unordered_map<TurnKey, TurnedPicture, TurnKeyHash> turned;
 
     void dropScaled()
     {
         for (const auto& [key, picture] : scaled)
             context->scaledBytes -= picture.pixels.size();
+        for (const auto& [key, picture] : turned)
+            context->scaledBytes -= picture.pixels.size();
         scaled.clear();
+        turned.clear();
     }
 
     ~SdlTextureHandle() override
@@ -262,6 +297,141 @@ void blend(const std::uint8_t* from, int pitch, int width, int height, SDL_Surfa
     }
 }
 
+// floor(a / b) and ceil(a / b) for b > 0.
+inline std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+inline std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
+{
+    return -floorDiv(-a, b);
+}
+
+// One texel of straight RGBA as four lanes.
+using Texel = std::uint32_t __attribute__((vector_size(16)));
+
+inline Texel loadTexel(const std::uint8_t* p)
+{
+    return Texel{p[0], p[1], p[2], p[3]};
+}
+
+// Draws a turned quad of the texture into picture (width x height, straight RGBA, rows down),
+// transparent outside it. key.corners are the four corners in order round the quad, in 1/256
+// pixel from the picture's top-left; key.texels the texel coordinates of corners 0, 1 and 3.
+// A pixel (i, j) is covered when the point (i + 1, j + 1) is inside the quad, or on a right or
+// lower edge: upright edges land where the rectangles of the upright path put them, and quads
+// sharing an edge neither overlap nor leave a gap there. Its colour is the texel at the pixel
+// centre (i + 0.5, j + 0.5), nearest or bilinear within the texels the quad covers.
+void drawTurned(const Texture2D& texture, const TurnKey& key, int width, int height, std::vector<std::uint8_t>& picture)
+{
+    picture.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+    std::int64_t cx[4], cy[4];
+    for (int k = 0; k < 4; ++k) {
+        cx[k] = key.corners[k * 2];
+        cy[k] = key.corners[k * 2 + 1];
+    }
+    // Twice the signed area tells which way round the corners go.
+    std::int64_t area2 = 0;
+    for (int k = 0; k < 4; ++k)
+        area2 += cx[k] * cy[(k + 1) % 4] - cx[(k + 1) % 4] * cy[k];
+    if (area2 == 0)
+        return;
+    const std::int64_t sign = area2 > 0 ? 1 : -1;
+
+    // The texture: texel coordinates at a point p (pixels) are t0 + (p - p0) * J.
+    const double e1x = double(cx[1] - cx[0]) / 256, e1y = double(cy[1] - cy[0]) / 256;
+    const double e2x = double(cx[3] - cx[0]) / 256, e2y = double(cy[3] - cy[0]) / 256;
+    const double det = e1x * e2y - e1y * e2x;
+    if (std::fabs(det) < 1e-9)
+        return;
+    const double f1x = double(key.texels[2]) - key.texels[0], f1y = double(key.texels[3]) - key.texels[1];
+    const double f2x = double(key.texels[4]) - key.texels[0], f2y = double(key.texels[5]) - key.texels[1];
+    const double dudx = (f1x * e2y - f2x * e1y) / det, dvdx = (f1y * e2y - f2y * e1y) / det;
+    const double dudy = (f2x * e1x - f1x * e2x) / det, dvdy = (f2y * e1x - f1y * e2x) / det;
+    const double px0 = double(cx[0]) / 256, py0 = double(cy[0]) / 256;
+
+    // The texels the quad covers (the fourth corner's are those of 1 + 3 - 0).
+    const double us[4] = {key.texels[0], key.texels[2], double(key.texels[2]) + key.texels[4] - key.texels[0],
+                          key.texels[4]};
+    const double vs[4] = {key.texels[1], key.texels[3], double(key.texels[3]) + key.texels[5] - key.texels[1],
+                          key.texels[5]};
+    const double minU = std::min({us[0], us[1], us[2], us[3]}), maxU = std::max({us[0], us[1], us[2], us[3]});
+    const double minV = std::min({vs[0], vs[1], vs[2], vs[3]}), maxV = std::max({vs[0], vs[1], vs[2], vs[3]});
+    const int tw = texture.getPixelsWide(), th = texture.getPixelsHigh();
+    const int sx0 = std::clamp(int(std::floor(minU + 1e-3)), 0, tw - 1);
+    const int sy0 = std::clamp(int(std::floor(minV + 1e-3)), 0, th - 1);
+    const int sx1 = std::clamp(int(std::ceil(maxU - 1e-3)) - 1, sx0, tw - 1); // last texel, inclusive
+    const int sy1 = std::clamp(int(std::ceil(maxV - 1e-3)) - 1, sy0, th - 1);
+    const std::uint8_t* texels = texture.getData().data();
+    const std::size_t pitch = std::size_t(tw) * 4;
+    const bool linear = key.linear;
+
+    // Each edge as a * i + b * (j + 1) + c > 0 at the cover point of pixel (i, j).
+    struct Edge {
+        std::int64_t a, b, c;
+    };
+    Edge edges[4];
+    for (int k = 0; k < 4; ++k) {
+        const std::int64_t ax = cx[k], ay = cy[k], bx = cx[(k + 1) % 4], by = cy[(k + 1) % 4];
+        const std::int64_t dx = bx - ax, dy = by - ay;
+        // Outward normal sign * (dy, -dx): right and lower edges (normal +x, or +y when
+        // level) take the points on them.
+        const std::int64_t nx = sign * dy, ny = -sign * dx;
+        const bool inclusive = nx > 0 || (nx == 0 && ny > 0);
+        // E(qx, qy) = sign * (dx * (qy - ay) - dy * (qx - ax)), qx = (i + 1) * 256, qy = (j + 1) * 256.
+        edges[k] = {-sign * dy * 256, sign * dx * 256, sign * (-dx * ay - dy * (256 - ax)) + (inclusive ? 1 : 0)};
+    }
+
+    for (int j = 0; j < height; ++j) {
+        std::int64_t lo = 0, hi = width;
+        for (const Edge& e : edges) {
+            const std::int64_t c = e.b * (j + 1) + e.c;
+            if (e.a > 0)
+                lo = std::max(lo, floorDiv(-c, e.a) + 1);
+            else if (e.a < 0)
+                hi = std::min(hi, ceilDiv(c, -e.a));
+            else if (c <= 0)
+                hi = lo;
+        }
+        if (hi <= lo)
+            continue;
+        // Texel coordinates at the centre of the span's first pixel, in 16.16.
+        const double qx = double(lo) + 0.5 - px0, qy = double(j) + 0.5 - py0;
+        const double u = key.texels[0] + qx * dudx + qy * dudy;
+        const double v = key.texels[1] + qx * dvdx + qy * dvdy;
+        constexpr double one = 65536.0;
+        std::int64_t fu = std::llround(std::clamp(u, -1e6, 1e6) * one), fv = std::llround(std::clamp(v, -1e6, 1e6) * one);
+        const std::int64_t du = std::llround(dudx * one), dv = std::llround(dvdx * one);
+        std::uint8_t* out = picture.data() + (std::size_t(j) * std::size_t(width) + std::size_t(lo)) * 4;
+        if (!linear) {
+            for (std::int64_t i = lo; i < hi; ++i, fu += du, fv += dv, out += 4) {
+                const int tx = int(std::clamp<std::int64_t>(fu >> 16, sx0, sx1));
+                const int ty = int(std::clamp<std::int64_t>(fv >> 16, sy0, sy1));
+                std::memcpy(out, texels + std::size_t(ty) * pitch + std::size_t(tx) * 4, 4);
+            }
+            continue;
+        }
+        for (std::int64_t i = lo; i < hi; ++i, fu += du, fv += dv, out += 4) {
+            // Texel centres are at whole + 0.5.
+            const std::int64_t hu = fu - 32768, hv = fv - 32768;
+            const std::int64_t x0 = hu >> 16, y0 = hv >> 16;
+            const std::uint32_t wx = std::uint32_t((hu >> 8) & 255), wy = std::uint32_t((hv >> 8) & 255);
+            const std::size_t xa = std::size_t(std::clamp<std::int64_t>(x0, sx0, sx1)) * 4;
+            const std::size_t xb = std::size_t(std::clamp<std::int64_t>(x0 + 1, sx0, sx1)) * 4;
+            const std::uint8_t* ra = texels + std::size_t(std::clamp<std::int64_t>(y0, sy0, sy1)) * pitch;
+            const std::uint8_t* rb = texels + std::size_t(std::clamp<std::int64_t>(y0 + 1, sy0, sy1)) * pitch;
+            const Texel top = loadTexel(ra + xa) * (256 - wx) + loadTexel(ra + xb) * wx;
+            const Texel bottom = loadTexel(rb + xa) * (256 - wx) + loadTexel(rb + xb) * wx;
+            const Texel mixed = (top * (256 - wy) + bottom * wy + 32768) >> 16;
+            out[0] = std::uint8_t(mixed[0]);
+            out[1] = std::uint8_t(mixed[1]);
+            out[2] = std::uint8_t(mixed[2]);
+            out[3] = std::uint8_t(mixed[3]);
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, float designWidth)
@@ -398,15 +568,19 @@ void SdlRenderer::trimScaled()
 {
     if (_context->scaledBytes <= SCALED_BUDGET_BYTES)
         return;
-    for (SdlTextureHandle* handle : _context->handles) {
-        for (auto it = handle->scaled.begin(); it != handle->scaled.end();) {
+    auto trim = [&](auto& pictures) {
+        for (auto it = pictures.begin(); it != pictures.end();) {
             if (it->second.lastFrame + 1 < _context->frame) {
                 _context->scaledBytes -= it->second.pixels.size();
-                it = handle->scaled.erase(it);
+                it = pictures.erase(it);
             } else {
                 ++it;
             }
         }
+    };
+    for (SdlTextureHandle* handle : _context->handles) {
+        trim(handle->scaled);
+        trim(handle->turned);
     }
     if (_context->scaledBytes > SCALED_BUDGET_BYTES)
         for (SdlTextureHandle* handle : _context->handles)
@@ -506,7 +680,8 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int 
     };
     for (int i = 0; i + 3 <= indexCount;) {
         if (i + 6 <= indexCount && inRange(indices + i, 6) &&
-            drawAsRectangle(texture, plainTexture, vertices, indices + i, blend)) {
+            (drawAsRectangle(texture, plainTexture, vertices, indices + i, blend) ||
+             drawAsTurned(texture, plainTexture, vertices, indices + i, blend))) {
             i += 6;
             continue;
         }
@@ -516,17 +691,21 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const Vertex* vertices, int 
     }
 }
 
-bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
-                                  BlendMode blend)
+namespace {
+
+// The corners of two triangles (indices[0..5]) that share one side, in order round the quad
+// they make: the first triangle's other corner, a shared one, the second triangle's other
+// corner, the other shared one. False when the triangles do not make a quad so.
+bool quadCorners(const int* indices, int round[4])
 {
     const int* first = indices;
     const int* second = indices + 3;
     if (first[0] == first[1] || first[1] == first[2] || first[0] == first[2] || second[0] == second[1] ||
         second[1] == second[2] || second[0] == second[2])
         return false;
-    int corners[4] = {first[0], first[1], first[2], -1};
     int shared[2];
     int sharedCount = 0;
+    int own = -1;
     for (int k = 0; k < 3; ++k) {
         const int v = second[k];
         if (v == first[0] || v == first[1] || v == first[2]) {
@@ -534,11 +713,32 @@ bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const V
                 return false;
             shared[sharedCount++] = v;
         } else {
-            corners[3] = v;
+            own = v;
         }
     }
-    if (sharedCount != 2 || corners[3] < 0)
+    if (sharedCount != 2 || own < 0)
         return false;
+    int firstOwn = first[0];
+    for (int k = 0; k < 3; ++k)
+        if (first[k] != shared[0] && first[k] != shared[1])
+            firstOwn = first[k];
+    round[0] = firstOwn;
+    round[1] = shared[0];
+    round[2] = own;
+    round[3] = shared[1];
+    return true;
+}
+
+} // namespace
+
+bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
+                                  BlendMode blend)
+{
+    int round[4];
+    if (!quadCorners(indices, round))
+        return false;
+    const int corners[4] = {round[0], round[1], round[2], round[3]};
+    const int shared[2] = {round[1], round[3]};
     const Color4B color = vertices[corners[0]].color;
     float minX = _pixels[std::size_t(corners[0]) * 2], maxX = minX;
     float minY = _pixels[std::size_t(corners[0]) * 2 + 1], maxY = minY;
@@ -639,9 +839,6 @@ bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const V
 bool SdlRenderer::copyToSurface(Texture2D* texture, const SDL_Rect& src, const PixelRect& r, const Color4B& color,
                                 BlendMode blend)
 {
-    const PixelRect& d = _drawable;
-    const int x0 = std::max(r.x0, d.x0), y0 = std::max(r.y0, d.y0);
-    const int x1 = std::min(r.x1, d.x1), y1 = std::min(r.y1, d.y1);
     const int width = r.x1 - r.x0, height = r.y1 - r.y0;
     const std::uint8_t* from;
     int pitch;
@@ -671,10 +868,99 @@ bool SdlRenderer::copyToSurface(Texture2D* texture, const SDL_Rect& src, const P
         pitch = width * 4;
         from = it->second.pixels.data();
     }
+    blendPicture(from, pitch, r, color, blend);
+    return true;
+}
+
+void SdlRenderer::blendPicture(const std::uint8_t* from, int pitch, const PixelRect& r, const Color4B& color,
+                               BlendMode blend)
+{
+    const PixelRect& d = _drawable;
+    const int x0 = std::max(r.x0, d.x0), y0 = std::max(r.y0, d.y0);
+    const int x1 = std::min(r.x1, d.x1), y1 = std::min(r.y1, d.y1);
+    if (x1 <= x0 || y1 <= y0)
+        return;
     flush();
     SDL_RenderFlush(_renderer);
     from += std::size_t(y0 - r.y0) * std::size_t(pitch) + std::size_t(x0 - r.x0) * 4;
     ::engine::blend(from, pitch, x1 - x0, y1 - y0, _surface, x0, y0, color, blend);
+}
+
+bool SdlRenderer::drawAsTurned(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
+                               BlendMode blend)
+{
+    if (!_surface || !_targets.empty() || blend == BlendMode::None)
+        return false;
+    int round[4];
+    if (!quadCorners(indices, round))
+        return false;
+    const Color4B color = vertices[round[0]].color;
+    for (int v : round)
+        if (!(vertices[v].color == color))
+            return false;
+    if (!texture) {
+        // A plain quad: the white texture in the colour.
+        if (!_white)
+            _white = Texture2D::createWithData(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4);
+        texture = _white.get();
+        plainTexture = true;
+    }
+    const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
+    float px[4], py[4], tu[4], tv[4];
+    for (int k = 0; k < 4; ++k) {
+        px[k] = _pixels[std::size_t(round[k]) * 2];
+        py[k] = _pixels[std::size_t(round[k]) * 2 + 1];
+        tu[k] = plainTexture ? 0.5f : vertices[round[k]].texCoord.x * tw;
+        tv[k] = plainTexture ? 0.5f : vertices[round[k]].texCoord.y * th;
+        if (!(std::fabs(px[k]) < 65536) || !(std::fabs(py[k]) < 65536) || !(std::fabs(tu[k]) < 65536) ||
+            !(std::fabs(tv[k]) < 65536))
+            return false;
+    }
+    // A parallelogram with its picture mapped evenly: opposite corners sum alike.
+    if (std::fabs(px[0] + px[2] - px[1] - px[3]) > 0.02f || std::fabs(py[0] + py[2] - py[1] - py[3]) > 0.02f ||
+        std::fabs(tu[0] + tu[2] - tu[1] - tu[3]) > 0.01f || std::fabs(tv[0] + tv[2] - tv[1] - tv[3]) > 0.01f)
+        return false;
+    const int ox = pixelFloor(std::min({px[0], px[1], px[2], px[3]}));
+    const int oy = pixelFloor(std::min({py[0], py[1], py[2], py[3]}));
+    TurnKey key{};
+    int right = 0, bottom = 0;
+    for (int k = 0; k < 4; ++k) {
+        key.corners[k * 2] = int(std::lround((px[k] - float(ox)) * 256));
+        key.corners[k * 2 + 1] = int(std::lround((py[k] - float(oy)) * 256));
+        right = std::max(right, key.corners[k * 2]);
+        bottom = std::max(bottom, key.corners[k * 2 + 1]);
+    }
+    // The box of the pixels whose cover points (one pixel on) may fall in the quad.
+    const int width = right / 256 + 1, height = bottom / 256 + 1;
+    const PixelRect r{ox, oy, ox + width, oy + height};
+    if (std::size_t(width) * std::size_t(height) * 4 > SCALED_BUDGET_BYTES / 4)
+        return false; // left to SDL
+    _trianglesCounting += 2;
+    const PixelRect& d = _drawable;
+    if (r.x1 <= d.x0 || r.x0 >= d.x1 || r.y1 <= d.y0 || r.y0 >= d.y1)
+        return true; // clipped away
+    key.texels[0] = tu[0];
+    key.texels[1] = tv[0];
+    key.texels[2] = tu[1];
+    key.texels[3] = tv[1];
+    key.texels[4] = tu[3];
+    key.texels[5] = tv[3];
+    key.linear = texture->isAntiAlias() && !plainTexture;
+    SdlTextureHandle* handle = handleFor(texture);
+    if (!handle)
+        return true;
+    TurnedPicture& picture = handle->turned[key];
+    if (picture.pixels.empty() || picture.version != texture->getVersion()) {
+        _context->scaledBytes -= picture.pixels.size();
+        drawTurned(*texture, key, width, height, picture.pixels);
+        _context->scaledBytes += picture.pixels.size();
+        picture.version = texture->getVersion();
+        picture.width = width;
+        picture.height = height;
+    }
+    picture.lastFrame = _context->frame;
+    blendPicture(picture.pixels.data(), picture.width * 4, r, color, blend);
+    ++_callsCounting;
     return true;
 }
 
