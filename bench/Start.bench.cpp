@@ -116,6 +116,15 @@ void BM_ColdStartToHome(benchmark::State& state)
 }
 BENCHMARK(BM_ColdStartToHome)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 
+// One timed frame of BM_HomeFrame, out of line so that instructions can be counted for the
+// timed frames alone: valgrind --tool=callgrind --toggle-collect='*timedHomeFrame*'
+// bench/benchmarks --benchmark_filter=HomeFrame --benchmark_min_time=1, then the count over
+// the calls that callgrind_annotate --inclusive=yes --tree=caller shows for it.
+__attribute__((noinline)) void timedHomeFrame(HeadlessGame& game)
+{
+    game.frame();
+}
+
 // One frame at home (update and offscreen draw): header, eight cards, menu, video button and
 // a message dialog open over them.
 void BM_HomeFrame(benchmark::State& state)
@@ -130,7 +139,7 @@ void BM_HomeFrame(benchmark::State& state)
     for (int i = 0; i < 30; ++i)
         game.frame();
     for (auto _ : state)
-        game.frame();
+        timedHomeFrame(game);
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
