@@ -13,6 +13,7 @@
 #include "Common/Sounds.h"
 #include "GameDialog/BadDialog.h"
 #include "GameDialog/BadDialogCreator.h"
+#include "GameDialog/CharaDetailDialogCreator.h"
 #include "GameDialog/DailyBonusDialog.h"
 #include "GameDialog/DailyBonusDialogCreator.h"
 #include "GameDialog/MainUseItemDialog.h"
@@ -852,8 +853,19 @@ void GameCommon::viewHelp(int view)
 void GameCommon::__viewCharaDetail(engine::Ref* sender)
 {
     auto* node = dynamic_cast<engine::Node*>(sender);
-    engine::log("GameCommon::__viewCharaDetail relation[%d]: the character card is not part of this build yet",
-                node ? node->getTag() : 0);
+    if (!node)
+        return;
+    viewCharaDetail(node->getTag(), !node->getName().empty());
+}
+
+void GameCommon::viewCharaDetail(int relationId, bool listMode)
+{
+    const engine::VariantMap record = SimFunc::toRelationTagGetCharacterList(relationId);
+    if (record.empty()) {
+        engine::log("GameCommon::viewCharaDetail: no character %d", relationId);
+        return;
+    }
+    viewDialog(Dialog::CharaDetailDialogCreator::createLayer(record, listMode));
 }
 
 void GameCommon::__viewChangeProf(engine::Ref*)

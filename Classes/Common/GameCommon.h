@@ -302,8 +302,12 @@ public:
     // "simMainHelp": the help overlay of the view in the sender's tag.
     void __viewHelp(engine::Ref* sender);
     void viewHelp(int view);
-    // "SimViewCharaDetail".
+    // "SimViewCharaDetail": the card of the character in the sender's tag, in list mode unless
+    // the sender has a name (the conversation names it).
     void __viewCharaDetail(engine::Ref* sender);
+    // The character card of the relation id; nothing (one log line) for a character the list
+    // does not have.
+    void viewCharaDetail(int relationId, bool listMode);
     // "SimMyPageViewUser".
     void __viewChangeProf(engine::Ref* sender);
     void viewChangeProf();

@@ -3,6 +3,7 @@
 #include "Common/DialogBase.h"
 #include "Common/DialogBaseLoader.h"
 #include "GameDialog/BadDialog.h"
+#include "GameDialog/CharaDetailDialog.h"
 #include "GameDialog/DailyBonusDialog.h"
 #include "GameDialog/MainUseItemDialog.h"
 #include "GameDialog/MyProfileDialog.h"
@@ -21,6 +22,8 @@
 #include "GameItems/LimeItems/ParameterItemLoader.h"
 #include "GameItems/LimeItems/TalkDetailFooter.h"
 #include "GameItems/LimeItems/TalkDetailFooterLoader.h"
+#include "GameItems/LimeItems/FriendItem.h"
+#include "GameItems/LimeItems/FriendItemLoader.h"
 #include "GameItems/MainMovieBtnItem.h"
 #include "GameItems/MainMovieBtnItemLoader.h"
 #include "GameItems/MenuButtonItem.h"
@@ -32,6 +35,8 @@
 #include "GameItems/TapParticle.h"
 #include "GameItems/TapParticleLoader.h"
 #include "GameLayers/HelpLayer.h"
+#include "GameLayers/Lime/LimeMyPageLayerCcb.h"
+#include "GameLayers/Lime/LimeMyPageLayerLoader.h"
 #include "GameLayers/SettingDialog.h"
 #include "GameLayers/SettingLayer.h"
 #include "Loading.h"
@@ -45,6 +50,9 @@ const std::vector<LayoutFiles::Entry>& LayoutFiles::all()
     using Character::CharacterItemsLoader;
     static const std::vector<Entry> table = {
         {"ccbItems/BadDialog.ccbi", "dialog", &read<Dialog::BadDialog, Dialog::BadDialogLoader>},
+        {"ccbItems/CharaDetailDialog.ccbi", "dialog", &read<Dialog::CharaDetailDialog, Dialog::CharaDetailDialogLoader>},
+        {"ccbItems/LimeFriendItem.ccbi", "listItemNode", &read<Lime::FriendItem, Lime::FriendItemLoader>},
+        {"ccbItems/LimeMyPage.ccbi", "LimeLayer", &read<Lime::LimeMyPageLayerCcb, Lime::LimeMyPageLayerLoader>},
         {"ccbItems/DefaultDialog.ccbi", "dialog", &read<DialogBase, DialogBaseLoader>},
         {"ccbItems/LimeTalkDetailChoiceAnswer.ccbi", "choiceNode", &read<Lime::ChoiceAnswerItem, Lime::ChoiceAnswerItemLoader>},
         {"ccbItems/LimeTalkDetailFooter.ccbi", "limeHeaderNode", &read<Lime::TalkDetailFooter, Lime::TalkDetailFooterLoader>},
