@@ -4,7 +4,9 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/cache/SpriteFrameCache.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,28 @@ TEST_F(SettingsScreen, PressingAndDraggingOffARowTintsItAndChangesNothing)
     EXPECT_EQ(row->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_EQ(storeInt("simEnableBgm"), 2);
     EXPECT_EQ(audioSince(before), std::vector<std::string>{});
+}
+
+TEST_F(SettingsScreen, TheIconsShowTheStoredSettingsWhenTheScreenOpens)
+{
+    seedStore("simEnableVoice", 0);
+    seedStore("simEnableBgm", 3);
+    seedStore("simEnableSe", 1);
+    seedStoreBool("simEnableLimePush", false);
+    ASSERT_TRUE(reachSettings());
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    const struct {
+        const char* icon;
+        const char* frame;
+    } shown[] = {{"voiceIcon", "icon_music_00.png"}, {"bgmIcon", "icon_music_03.png"}, {"seIcon", "icon_music_01.png"},
+                 {"notificationIcon", "icon_lime_off.png"}};
+    for (const auto& s : shown) {
+        auto* icon = dynamic_cast<engine::Sprite*>(find(s.icon));
+        ASSERT_NE(icon, nullptr) << s.icon;
+        EXPECT_TRUE(icon->isFrameDisplayed(frames->getSpriteFrameByName(s.frame))) << s.icon << " " << s.frame;
+    }
+    ASSERT_TRUE(tap("setting0"));
+    EXPECT_TRUE(dynamic_cast<engine::Sprite*>(find("voiceIcon"))->isFrameDisplayed(frames->getSpriteFrameByName("icon_music_04.png")));
 }
 
 TEST_F(SettingsScreen, TheNotificationsSwitchOffAndOnAgain)
