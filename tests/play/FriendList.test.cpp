@@ -29,7 +29,6 @@ TEST_F(FriendList, AGameInProgressListsTheOpenCharactersHighestFirstWithTheDefau
     seedStoreFloat("simChara02MaxParam", 0.9f);
     seedStoreFloat("simChara03MaxParam", 95.7f);
     ASSERT_TRUE(startOn(2));
-    ASSERT_TRUE(run("screenshot /tmp/friends-3.png"));
     EXPECT_EQ(rowIds(), (std::vector<int>{3, 2, 1}));
     EXPECT_TRUE(expectText("友だち（3人）"));
     for (FriendItem* r : rows()) {
@@ -90,7 +89,7 @@ TEST_F(FriendList, AListLongerThanTheViewScrollsToEveryRow)
     EXPECT_FALSE(runner().isShown("Dialog::CharaDetailDialog"));
     const auto bottomOf = [](engine::Node* node) { return node->convertToWorldSpace(engine::Vec2(0, 0)).y; };
     EXPECT_LT(bottomOf(row(1)), bottomOf(view()));
-    ASSERT_TRUE(run("drag 320,300 320,1000 20\nrun 1\nscreenshot /tmp/friends-scrolled.png"));
+    ASSERT_TRUE(run("drag 320,300 320,1000 20\nrun 1"));
     EXPECT_GE(bottomOf(row(1)), bottomOf(view()) - 0.5f) << "the last row is in the view";
     ASSERT_TRUE(tapIn(row(1), "charaDetailButton"));
     ASSERT_TRUE(run("run 0.5"));

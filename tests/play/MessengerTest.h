@@ -49,6 +49,8 @@ public:
         for (const char* sheet : {"ccbResources/Common.plist", "ccbResources/Menu/Lime/LimeCommon.plist",
                                   "ccbResources/Menu/Lime/LimeTalkPic.plist"})
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+        // The messenger unlocks the after-stories that became due when it is made.
+        unlockedOnEntry = Lime::LimeFriendLayer::unlockDueAfterStories();
         const engine::Size win = engine::Director::getInstance()->getWinSize();
         if (auto* back = engine::LayerColor::create(engine::Color4B(255, 232, 226, 255), win.width, win.height))
             addChild(back, 0);
@@ -80,6 +82,7 @@ public:
     }
     Lime::LimeFriendLayer* friends() const { return _friends; }
     Lime::LimeMyPageLayer* page() const { return _page; }
+    int unlockedOnEntry = 0;
 
 private:
     int _view = 2;
