@@ -45,6 +45,9 @@
 #include "GameItems/SubMenuHeaderItem.h"
 #include "GameItems/SubMenuHeaderItemCreator.h"
 #include "GameLayers/Lime/TalkDetailPhotoLayer.h"
+#include "GameItems/LimeItems/FooterItem.h"
+#include "GameItems/LimeItems/FooterItemCreator.h"
+#include "GameLayers/Lime/LimeLayer.h"
 #include "MainGame.h"
 #include "PlatformBridges/AdManager.h"
 #include "PlatformBridges/ADFMovieReward.h"
@@ -448,6 +451,27 @@ void GameCommon::changeSubMenuHeader(int view, const std::string& title)
         _subMenuHeader->changeHeader(view, title);
 }
 
+void GameCommon::createLimeFooter(int view, const CallBackHandler& tab)
+{
+    if (!_uiContainer)
+        return;
+    Lime::FooterItem* bar = Lime::FooterItemCreator::createItem(view);
+    if (!bar)
+        return;
+    bar->setCallBackView(tab);
+    const float raised = DataManager::getInstance()->isAdDeleted() ? 0.0f : CommFunc::getFooterSpace();
+    bar->setPosition(engine::Vec2(0, raised - winSize().height));
+    _uiContainer->addChild(bar);
+    _limeFooter = engine::RefPtr<Lime::FooterItem>(bar);
+    GameManager::getInstance()->setCallBackFooterBatch(this, &GameCommon::__setLimeTalkNumBatch);
+}
+
+void GameCommon::__setLimeTalkNumBatch()
+{
+    if (_limeFooter)
+        _limeFooter->setTalkNumBatch();
+}
+
 void GameCommon::setPointSubMenuHeader()
 {
     if (_subMenuHeader)
@@ -795,9 +819,10 @@ void GameCommon::replaceQuestScene()
     engine::log("GameCommon::replaceQuestScene: the quest list is not part of this build yet");
 }
 
-void GameCommon::replaceLimeScene(bool, int view)
+void GameCommon::replaceLimeScene(bool fade, int view)
 {
-    engine::log("GameCommon::replaceLimeScene view[%d]: the messenger is not part of this build yet", view);
+    __changeScene("replaceLimeScene", [view] { return Lime::LimeLayer::scene(view); },
+                  fade ? Transition::Fade : Transition::SlideFromLeft);
 }
 
 void GameCommon::replaceLimeTalkDetailScene(bool, int relationId, const engine::VariantMap&, const engine::VariantMap&)

@@ -22,6 +22,7 @@ class Scene;
 
 namespace Lime {
 class ChoiceAnswerItem;
+class FooterItem;
 class MovieBtnItem;
 class ParameterItem;
 class TalkDetailFooter;
@@ -150,6 +151,17 @@ public:
         createSubMenuHeader(view, title, CallBackHandler(target, back));
     }
     void changeSubMenuHeader(int view, const std::string& title);
+    // The messenger's tab bar for the view in the UI container, its bottom edge at the
+    // window's bottom, raised by the footer space while ads are on; its tabs call `tab`.
+    // Its badge then follows the game manager's unread count (__setLimeTalkNumBatch).
+    void createLimeFooter(int view, const CallBackHandler& tab);
+    template <typename T>
+    void createLimeFooter(int view, T* target, void (T::*tab)(engine::Ref*))
+    {
+        createLimeFooter(view, CallBackHandler(target, tab));
+    }
+    // The tab bar redraws its unread badge; nothing without a tab bar.
+    void __setLimeTalkNumBatch();
     void setPointSubMenuHeader();
     void __setPointSubMenuHeader(engine::Ref* sender);
 
@@ -159,6 +171,7 @@ public:
     MainMenu::MainMovieBtnItem* getMainMovieBtn() const { return _mainMovieBtn.get(); }
     engine::Node* getCharacterContainer() const { return _characterContainer.get(); }
     SubMenu::SubMenuHeaderItem* getSubMenuHeader() const { return _subMenuHeader.get(); }
+    Lime::FooterItem* getLimeFooter() const { return _limeFooter.get(); }
 
     // ---- Conversation widgets ----
     // Each driver does nothing when the screen has not made its widget.
@@ -393,6 +406,7 @@ private:
     engine::RefPtr<engine::LayerColor> _dimOverlay;
     // What the ending animation calls when it is over.
     std::function<void()> _startEndingText;
+    engine::RefPtr<Lime::FooterItem> _limeFooter;
     engine::Node* _dialogContainer = nullptr;
     engine::Node* _gameSubContainer = nullptr;
     engine::Node* _uiContainer = nullptr;

@@ -24,6 +24,10 @@
 #include "GameItems/LimeItems/TalkDetailFooterLoader.h"
 #include "GameItems/LimeItems/FriendItem.h"
 #include "GameItems/LimeItems/FriendItemLoader.h"
+#include "GameItems/LimeItems/FooterItem.h"
+#include "GameItems/LimeItems/FooterItemLoader.h"
+#include "GameItems/LimeItems/ListItem.h"
+#include "GameItems/LimeItems/ListItemLoader.h"
 #include "GameItems/MainMovieBtnItem.h"
 #include "GameItems/MainMovieBtnItemLoader.h"
 #include "GameItems/MenuButtonItem.h"
@@ -81,6 +85,8 @@ const std::vector<LayoutFiles::Entry>& LayoutFiles::all()
         {"ccbItems/HelpLimeTalkLayer.ccbi", "HelpLayer", &read<Help::HelpLayer>},
         {"ccbItems/HelpLimeTalkDetailLayer.ccbi", "HelpLayer", &read<Help::HelpLayer>},
         {"ccbItems/HelpQuestLayer.ccbi", "HelpLayer", &read<Help::HelpLayer>},
+        {"ccbItems/LimeFooterItem.ccbi", "limeFooterNode", &read<Lime::FooterItem, Lime::FooterItemLoader>},
+        {"ccbItems/LimeTalkItem.ccbi", "listItemNode", &read<Lime::ListItem, Lime::ListItemLoader>},
         {"ccbItems/MainUseItemDialog.ccbi", "dialog", &read<Dialog::MainUseItemDialog>},
         {"ccbItems/MyProfileDialog.ccbi", "dialog", &read<Dialog::MyProfileDialog>},
         {"ccbItems/ReviewDialog.ccbi", "dialog", &read<Dialog::ReviewDialog>},
