@@ -28,6 +28,7 @@
 #include "GameLayers/HelpLayerCreator.h"
 #include "GameLayers/SettingLayer.h"
 #include "GameItems/CharacterItems.h"
+#include "GameLayers/Lime/LimeTalkDetailLayer.h"
 #include "GameItems/CharacterItemsCreator.h"
 #include "GameItems/CharacterPhotoItems.h"
 #include "GameItems/LimeItems/ChoiceAnswerItem.h"
@@ -825,11 +826,13 @@ void GameCommon::replaceLimeScene(bool fade, int view)
                   fade ? Transition::Fade : Transition::SlideFromLeft);
 }
 
-void GameCommon::replaceLimeTalkDetailScene(bool, int relationId, const engine::VariantMap&, const engine::VariantMap&)
+void GameCommon::replaceLimeTalkDetailScene(bool fade, int relationId, const engine::VariantMap& gameList,
+                                            const engine::VariantMap& character)
 {
-    engine::log("GameCommon::replaceLimeTalkDetailScene relation[%d]: the conversation screen is not part of "
-                "this build yet",
-                relationId);
+    GameManager::getInstance()->offLimeBatch(relationId);
+    __changeScene("replaceLimeTalkDetailScene",
+                  [relationId, gameList, character] { return Lime::LimeTalkDetailLayer::scene(relationId, gameList, character); },
+                  fade ? Transition::Fade : Transition::SlideFromRight);
 }
 
 void GameCommon::__replaceLimeScene()

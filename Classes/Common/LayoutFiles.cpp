@@ -11,6 +11,7 @@
 #include "GameDialog/ReviewDialog.h"
 #include "GameDialog/VideoDialog.h"
 #include "GameItems/CharacterItems.h"
+#include "GameLayers/Lime/LimeTalkDetailLayer.h"
 #include "GameItems/CharacterItemsLoader.h"
 #include "GameItems/CharacterPhotoItems.h"
 #include "GameItems/CharacterPhotoItemsLoader.h"
@@ -58,6 +59,7 @@ const std::vector<LayoutFiles::Entry>& LayoutFiles::all()
         {"ccbItems/LimeFriendItem.ccbi", "listItemNode", &read<Lime::FriendItem, Lime::FriendItemLoader>},
         {"ccbItems/LimeMyPage.ccbi", "LimeLayer", &read<Lime::LimeMyPageLayerCcb, Lime::LimeMyPageLayerLoader>},
         {"ccbItems/DefaultDialog.ccbi", "dialog", &read<DialogBase, DialogBaseLoader>},
+        {"ccbItems/LimeTalkDetail.ccbi", "LimeLayer", &read<Lime::LimeTalkDetailLayer>},
         {"ccbItems/LimeTalkDetailChoiceAnswer.ccbi", "choiceNode", &read<Lime::ChoiceAnswerItem, Lime::ChoiceAnswerItemLoader>},
         {"ccbItems/LimeTalkDetailFooter.ccbi", "limeHeaderNode", &read<Lime::TalkDetailFooter, Lime::TalkDetailFooterLoader>},
         {"ccbItems/LimeTalkDetailMovieBtn.ccbi", "movieNode", &read<Lime::MovieBtnItem, Lime::MovieBtnItemLoader>},

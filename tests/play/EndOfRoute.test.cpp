@@ -73,8 +73,10 @@ TEST_F(EndOfRoute, RestartResetsTheRouteOnceAndAsksForTheConversationSlidingIn)
     EXPECT_FLOAT_EQ(storeFloat("simChara02Param"), 0.0f);
     EXPECT_FLOAT_EQ(storeFloat("simChara02MaxParam"), 60.0f);
     EXPECT_EQ(storeString("simUserChoiceChara02QuestionNo01"), "");
-    EXPECT_TRUE(run("expect-log replaceLimeTalkDetailScene"));
-    runSeconds(0.3);
+    runSeconds(0.4);
+    ASSERT_NE(conversation(), nullptr) << "the conversation of the restarted route";
+    EXPECT_EQ(conversation()->getRelationTag(), 2);
+    EXPECT_EQ(conversation()->getQuestionNo(), 1);
     EXPECT_EQ(storeInt("simTotalRestartGame"), 1) << "counted once for two presses";
     // What was won stays.
     EXPECT_EQ(storeBool("simOpenChara02"), true);

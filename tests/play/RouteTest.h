@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameLayers/Lime/LimeTalkDetailLayer.h"
 #include "support/ScreenTest.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -59,6 +60,27 @@ protected:
     static bool storeBool(const std::string& key)
     {
         return engine::KeyValueStore::getInstance().getBoolForKey(key, false);
+    }
+    // The open conversation screen, or null.
+    Lime::LimeTalkDetailLayer* conversation() const
+    {
+        return dynamic_cast<Lime::LimeTalkDetailLayer*>(find("Lime::LimeTalkDetailLayer"));
+    }
+    // Opens the character's conversation as the home card does, and waits for its history.
+    ::testing::AssertionResult openConversation(int relationId)
+    {
+        postTagged("SimViewTalkDetail", relationId, "fade");
+        runSeconds(0.5);
+        if (!conversation() || conversation()->getRelationTag() != relationId)
+            return ::testing::AssertionFailure() << "the conversation of " << relationId << " did not open";
+        return ::testing::AssertionSuccess();
+    }
+    // Answers the open question as the answer bar does: the pressed button carries the kind.
+    void answer(int kind)
+    {
+        engine::RefPtr<engine::Node> button(engine::Node::create());
+        button->setTag(kind);
+        conversation()->__setCharaPercentage(button.get());
     }
     // A node tagged with the relation id, posted as the named notification.
     static void postTagged(const std::string& name, int tag, const std::string& nodeName = "")
