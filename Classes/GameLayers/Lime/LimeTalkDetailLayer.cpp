@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace Lime {
 
@@ -153,9 +154,12 @@ LimeTalkDetailLayer::~LimeTalkDetailLayer()
 {
     if (openScreen == this)
         openScreen = nullptr;
+    _backgroundGuard.reset();
     bgImage.reset();
-    if (!_bgImagePath.empty())
+    if (!_bgImagePath.empty()) {
+        engine::TextureCache::getInstance()->unbindImageAsync(_bgImagePath);
         engine::TextureCache::getInstance()->removeTextureForKey(_bgImagePath);
+    }
 }
 
 int LimeTalkDetailLayer::blockTag(int kind, int number, int index)
@@ -269,6 +273,9 @@ void LimeTalkDetailLayer::onEnter()
             _fadeLayer->setIgnoreAnchorPointForPosition(false);
             _fadeLayer->setAnchorPoint(engine::Vec2(0, 1));
             _fadeLayer->setPosition(engine::Vec2(0, win.height));
+            // Drawn only while it fades: a clear layer over the whole window costs a frame's
+            // share for nothing.
+            _fadeLayer->setVisible(false);
             addChild(_fadeLayer, kFadeLayerTag, kFadeLayerTag);
         }
     }
@@ -280,8 +287,7 @@ void LimeTalkDetailLayer::initViewItem()
     auto* data = common::DataManager::getInstance();
     if (common::CommFunc::mapKeyExists(_gameList, "LimeBack")) {
         _bgImagePath = _gameList.at("LimeBack").asString();
-        if (bgImage)
-            common::CommFunc::changeImage(bgImage.get(), _bgImagePath, false);
+        __loadBackground();
     }
     if (common::CommFunc::mapKeyExists(_gameList, "CharacterID"))
         _characterId = _gameList.at("CharacterID").asInt();
@@ -297,6 +303,33 @@ void LimeTalkDetailLayer::initViewItem()
     createPercentage(_relationTag);
     setTimelinePercentage(ParameterTimelineDefault);
     runTimeline("Default Timeline");
+}
+
+void LimeTalkDetailLayer::__loadBackground()
+{
+    if (!bgImage || _bgImagePath.empty())
+        return;
+    auto* textures = engine::TextureCache::getInstance();
+    if (textures->getTextureForKey(_bgImagePath)) {
+        __showBackground();
+        return;
+    }
+    // A picture the size of the screen takes longer to decode than a frame lasts: it is
+    // decoded on a worker and shown when it is there.
+    std::weak_ptr<bool> alive = _backgroundGuard;
+    textures->addImageAsync(_bgImagePath, [this, alive](engine::Texture2D* texture) {
+        if (alive.expired() || !texture)
+            return;
+        __showBackground();
+    });
+}
+
+void LimeTalkDetailLayer::__showBackground()
+{
+    common::CommFunc::changeImage(bgImage.get(), _bgImagePath, false);
+    // The wallpaper covers the plain colour under it, which then need not be drawn.
+    if (engine::Node* plain = getChildByName("backColor"))
+        plain->setVisible(false);
 }
 
 void LimeTalkDetailLayer::onEnterTransitionDidFinish()
@@ -1040,10 +1073,14 @@ void LimeTalkDetailLayer::__setEndingText(engine::Ref*)
     const engine::VariantValue* fade = at(entry, "BlackFadeOutFlag");
     if (fade && fade->asBool() && _fadeLayer) {
         _isEndingBusy = true;
+        _fadeLayer->setVisible(true);
         _fadeLayer->runAction(engine::Sequence::create(engine::FadeTo::create(kBlackFadeSeconds, 255),
                                                        engine::DelayTime::create(kBlackFadeSeconds),
                                                        engine::FadeTo::create(kBlackFadeSeconds, 0),
-                                                       engine::CallFunc::create([this] { _isEndingBusy = false; })));
+                                                       engine::CallFunc::create([this] {
+                                                           _fadeLayer->setVisible(false);
+                                                           _isEndingBusy = false;
+                                                       })));
     }
     float unused = 0;
     __addEndingEntry(entry, entryNo, static_cast<int>(common::CommFunc::getNowTime()), true, unused);

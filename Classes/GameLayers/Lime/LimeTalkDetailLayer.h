@@ -11,6 +11,7 @@
 #include "engine/events/Observers.h"
 #include "engine/ui/Button.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,9 @@ private:
     // The icon button and name label of a character block of height h.
     void __addSpeaker(engine::Node* block, int characterId, const std::string& icon, const std::string& name,
                       float h);
+    // The background picture from the texture cache, or decoded on a worker when not there.
+    void __loadBackground();
+    void __showBackground();
     void __addTimeLabel(engine::Node* block, int time, engine::Vec2 topLeft, engine::Vec2 anchor);
 
     engine::ScrollView* _scrollView = nullptr;
@@ -213,6 +217,8 @@ private:
     engine::VariantMap _charaList;
     int _relationTag = 0;
     engine::Observers _screenObservers{this};
+    // Gone with the screen: a background decoded after it went is not shown.
+    std::shared_ptr<bool> _backgroundGuard = std::make_shared<bool>(true);
 };
 
 using LimeTalkDetailLayerLoader = common::LayoutLoader<LimeTalkDetailLayer>;

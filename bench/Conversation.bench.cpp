@@ -1,0 +1,196 @@
+#include "Common/DataManager.h"
+#include "Common/GameManager.h"
+#include "Common/SimFunc.h"
+#include "GameLayers/Lime/LimeTalkDetailLayer.h"
+#include "support/GameTestSupport.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/backend/SdlRenderer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/director/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/platform/WorkerThreads.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kStart = 1767225600;
+// Character 8's route has 15 questions.
+constexpr int kRelation = 8;
+constexpr int kQuestions = 15;
+
+
+// The game's tables and a store in which character 8 has answered `answered` questions, every
+// one read but the last; the conversation's first visit and its help page are behind it.
+struct ConversationBench {
+    explicit ConversationBench(int answered)
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        renderer = engine::SdlRenderer::createOffscreen(640, 1136, 640);
+        engine::AudioEngine::install(audio);
+        auto* director = engine::Director::getInstance();
+        director->reset();
+        director->setRenderer(renderer.get());
+        director->runWithScene(engine::Scene::create());
+        director->mainLoop(0);
+
+        auto* data = common::DataManager::getInstance();
+        data->setOpenChara(kRelation, true);
+        data->setFirstOpenTalkDetailChara(kRelation, true);
+        data->setHelpFirstViewList(5, true);
+        data->setUserName("测试");
+        data->setCharaQuestionNo(kRelation, answered < kQuestions ? answered + 1 : kQuestions);
+        data->setCharaQuestionPushRead(kRelation, answered - 1);
+        for (int q = 1; q <= answered; ++q) {
+            data->setCharaQuestionPushTime(kRelation, q, kStart - 90000 + q * 600);
+            data->setCharaChoiceAnswerKey(kRelation, q, "AnswerGood");
+            data->setUserChoiceTimeCharaQuestionNo(kRelation, q, kStart - 89900 + q * 600);
+        }
+        data->setCharaQuestionPushTime(kRelation, answered + 1, kStart - 100);
+    }
+    ~ConversationBench()
+    {
+        engine::WorkerThreads::waitAll();
+        auto* director = engine::Director::getInstance();
+        director->reset();
+        director->setRenderer(nullptr);
+        engine::AutoreleasePool::getInstance().clear();
+        engine::NotificationCenter::getInstance().reset();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::AudioEngine::install(nullptr);
+    }
+    // Opening as the screen base does it: the character's two table entries read, the scene
+    // made, switched to and entered in one frame, drawn.
+    Lime::LimeTalkDetailLayer* open()
+    {
+        engine::Scene* scene = Lime::LimeTalkDetailLayer::scene(kRelation, common::SimFunc::getRelationGameList(kRelation),
+                                                                common::SimFunc::toRelationTagGetCharacterList(kRelation));
+        if (!scene)
+            return nullptr;
+        auto* director = engine::Director::getInstance();
+        director->replaceScene(scene);
+        director->mainLoop(kFrame);
+        engine::AutoreleasePool::getInstance().clear();
+        return dynamic_cast<Lime::LimeTalkDetailLayer*>(scene->getChildren().empty() ? nullptr : scene->getChildren()[0]);
+    }
+
+    engine::ScopedManualClock clock{kStart, 9 * 3600};
+    gametest::ScopedStore store;
+    gametest::ScopedResourceRoot resources{TEST_RESOURCES_DIR "/"};
+    std::shared_ptr<engine::RecordingAudioEngine> audio = std::make_shared<engine::RecordingAudioEngine>();
+    std::unique_ptr<engine::SdlRenderer> renderer;
+};
+
+// Opening a conversation whose 15 questions are all answered: the whole history (75 blocks)
+// rebuilt from the store and the tables, laid out and drawn once.
+void BM_OpenAnsweredConversation(benchmark::State& state)
+{
+    ConversationBench bench(kQuestions);
+    if (!bench.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    std::size_t blocks = 0;
+    for (auto _ : state) {
+        Lime::LimeTalkDetailLayer* screen = bench.open();
+        if (!screen) {
+            state.SkipWithError("the conversation did not open");
+            return;
+        }
+        blocks = screen->getLineBlockList().size();
+    }
+    state.counters["blocks"] = static_cast<double>(blocks);
+}
+BENCHMARK(BM_OpenAnsweredConversation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The tables an opening reads from their files: the game text (every character's questions
+// and endings) once, and the character list for the screen's own entry.
+void BM_ReadGameText(benchmark::State& state)
+{
+    ConversationBench bench(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(common::SimFunc::getRelationGameList(kRelation));
+}
+BENCHMARK(BM_ReadGameText)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCharacterList(benchmark::State& state)
+{
+    ConversationBench bench(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(common::SimFunc::toRelationTagGetCharacterList(kRelation));
+}
+BENCHMARK(BM_ReadCharacterList)->Unit(benchmark::kMicrosecond);
+
+// One frame of that conversation while the column scrolls: the update and the draw.
+void BM_ScrollFrame(benchmark::State& state)
+{
+    ConversationBench bench(kQuestions);
+    Lime::LimeTalkDetailLayer* screen = bench.open();
+    if (!bench.renderer || !screen || !screen->getScrollView()) {
+        state.SkipWithError("the conversation did not open");
+        return;
+    }
+    // The background picture decoded on its worker and in place.
+    engine::WorkerThreads::waitAll();
+    engine::Director::getInstance()->mainLoop(kFrame);
+    engine::ScrollView* view = screen->getScrollView();
+    const float top = view->getMinContainerOffset().y;
+    float y = top;
+    auto* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        y += 12.0f;
+        if (y > 0)
+            y = top;
+        view->setContentOffset(engine::Vec2(0, y));
+        director->mainLoop(kFrame);
+    }
+}
+BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond);
+
+// Answering: the tap's handler on the main thread, from the kind to the stored answer, the
+// new block and the schedule's worker started (the worker itself runs beside it).
+void BM_Answer(benchmark::State& state)
+{
+    // Question 13 (an ordinary one) waits, with twelve answered above it.
+    constexpr int kAnswered = 12;
+    ConversationBench bench(kAnswered);
+    Lime::LimeTalkDetailLayer* screen = bench.open();
+    if (!screen) {
+        state.SkipWithError("the conversation did not open");
+        return;
+    }
+    auto* data = common::DataManager::getInstance();
+    engine::Node* button = engine::Node::create();
+    button->retain();
+    button->setTag(1);
+    for (auto _ : state) {
+        screen->__setCharaPercentage(button);
+        state.PauseTiming();
+        engine::WorkerThreads::waitAll();
+        // Taken back for the next round, as the rewarded video would.
+        common::GameManager::getInstance()->resetActionListGetQuestionNo(kRelation);
+        data->setCharaChoiceAnswerKey(kRelation, kAnswered + 1, "");
+        data->setUserChoiceTimeCharaQuestionNo(kRelation, kAnswered + 1, 0);
+        screen->__recoveryChoice(nullptr);
+        engine::AutoreleasePool::getInstance().clear();
+        state.ResumeTiming();
+    }
+    button->release();
+}
+BENCHMARK(BM_Answer)->Unit(benchmark::kMillisecond);
+
+} // namespace

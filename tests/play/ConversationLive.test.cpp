@@ -1,0 +1,198 @@
+#include "RouteTest.h"
+
+#include "Common/GameManager.h"
+#include "GameDialog/VideoDialog.h"
+#include "PlatformBridges/ADFMovieReward.h"
+#include "PlatformBridges/AdSettings.h"
+
+#include "engine/ui/ScrollView.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using gametest::RouteTest;
+using Lime::LimeTalkDetailLayer;
+
+int tag(int kind, int q, int i)
+{
+    return LimeTalkDetailLayer::blockTag(kind, q, i);
+}
+
+class ConversationLive : public RouteTest {
+protected:
+    std::vector<int> tags() const { return conversation()->getBlockTags(); }
+};
+
+TEST_F(ConversationLive, TheVideoOfferTakesTheLastAnswerBack)
+{
+    seedStoreFloat("simChara01Param", 20.0f);
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(1));
+    answer(Lime::AnswerTimelineGood);
+    ASSERT_TRUE(run("wait-workers"));
+    EXPECT_FLOAT_EQ(storeFloat("simChara01Param"), 24.0f);
+    EXPECT_EQ(tags(), (std::vector<int>{tag(1, 1, 1), tag(1, 1, 2), tag(3, 1, 1)}));
+
+    // The offer button posts the question it was shown for; the offer dialog plays the video.
+    postTagged("simLimeMovieDialog", 1);
+    runSeconds(0.5);
+    ASSERT_NE(find("Dialog::VideoDialog"), nullptr);
+    ASSERT_TRUE(tap("showVideoButton"));
+    frames(2);
+    EXPECT_EQ(storeString("simUserChoiceChara01QuestionNo01"), "");
+    EXPECT_EQ(storeInt("simUserChoiceTimeChara01QuestionNo01"), 0);
+    EXPECT_FLOAT_EQ(storeFloat("simChara01Param"), 20.0f);
+    EXPECT_EQ(tags(), (std::vector<int>{tag(1, 1, 1), tag(1, 1, 2)})) << "the answer block is gone";
+    EXPECT_EQ(conversation()->getContentHeight(), [&] {
+        float h = 0;
+        for (engine::Node* b : conversation()->getLineBlockList())
+            h += b->getContentSize().height;
+        return h;
+    }());
+    // The same question can be answered again, and its reply is due later as before.
+    answer(Lime::AnswerTimelineExcellent);
+    EXPECT_EQ(storeString("simUserChoiceChara01QuestionNo01"), "AnswerExcellent");
+    ASSERT_TRUE(run("wait-workers"));
+    EXPECT_GT(storeInt("simChara01QuestionNo02ReadTime"), static_cast<int>(clock().now()));
+}
+
+TEST_F(ConversationLive, TakingBackWithNoAnswerShownTakesNoBlockAndAnEmptyColumnIsSafe)
+{
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(1));
+    const std::vector<int> before = tags();
+    conversation()->__recoveryChoice(common::GameManager::getInstance());
+    EXPECT_EQ(tags(), before) << "the last message is no answer and stays";
+}
+
+TEST_F(ConversationLive, AnEmptyColumnTakesATakeBackWithoutHarm)
+{
+    seedStore("simChara02QuestionNo", 0);
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(2));
+    EXPECT_TRUE(tags().empty());
+    conversation()->__recoveryChoice(common::GameManager::getInstance());
+    EXPECT_TRUE(tags().empty());
+    EXPECT_FLOAT_EQ(conversation()->getContentHeight(), 0.0f);
+}
+
+TEST_F(ConversationLive, ReplyNowFromHomeShowsTheNextQuestionWhenOpened)
+{
+    seedStore("simStaminaMax", 12);
+    seedStore("simNowStamina", 12);
+    seedStore("simUserChoiceChara01QuestionNo01", "AnswerGood");
+    seedStore("simUserChoiceTimeChara01QuestionNo01", kStart - 60);
+    seedStore(" simUserChara01QuestionBrowse", 1);
+    seedStore("simChara01QuestionPushReadTime", kStart + 600);
+    seedStore("simChara01QuestionNo02ReadTime", kStart + 3600);
+    seedStoreBool("simFirstOpenTalkDetailChara01", true);
+    ASSERT_TRUE(reachHome());
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(tap("@88,810"));
+        frames(2);
+    }
+    ASSERT_TRUE(run("wait-workers"));
+    EXPECT_EQ(storeInt("simChara01QuestionNo"), 2);
+    ASSERT_TRUE(tap("@88,810"));
+    runSeconds(0.5);
+    ASSERT_NE(conversation(), nullptr) << "the card opens the conversation now";
+    EXPECT_EQ(conversation()->getQuestionNo(), 2);
+    EXPECT_EQ(tags(), (std::vector<int>{tag(1, 1, 1), tag(1, 1, 2), tag(3, 1, 1), tag(1, 2, 1), tag(1, 2, 2)}));
+    engine::Node* answered = conversation()->getLineBlockList()[2];
+    EXPECT_TRUE(answered->getChildByName("Kidoku")->isVisible());
+    EXPECT_TRUE(expectText("既読"));
+}
+
+TEST_F(ConversationLive, TheBarMovesAFullColumnAndALateMoveNeverSizesAClosedOne)
+{
+    // Questions 1 to 6 answered and read: more messages than the view holds.
+    for (int q = 1; q <= 6; ++q) {
+        const std::string n = (q < 10 ? "0" : "") + std::to_string(q);
+        const std::string next = (q + 1 < 10 ? "0" : "") + std::to_string(q + 1);
+        seedStore("simUserChoiceChara01QuestionNo" + n, "AnswerGood");
+        seedStore("simUserChoiceTimeChara01QuestionNo" + n, kStart - 9000 + q * 600);
+        seedStore("simChara01QuestionNo" + next + "ReadTime", kStart - 8900 + q * 600);
+    }
+    seedStore("simChara01QuestionNo", 7);
+    seedStore("simChara01QuestionPushRead", 6);
+    seedStoreBool("simFirstOpenTalkDetailChara01", true);
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(1));
+    auto* screen = conversation();
+    const float closed = screen->getContainerHeight();
+    ASSERT_GT(screen->getContentHeight(), closed);
+    EXPECT_FLOAT_EQ(screen->getInnerHeight(), screen->getContentHeight());
+
+    screen->__viewUp(nullptr);
+    EXPECT_FLOAT_EQ(screen->getContainerHeight(), closed - LimeTalkDetailLayer::kBarOpenHeight);
+    runSeconds(0.3);
+    EXPECT_FLOAT_EQ(screen->getScrollView()->getPositionY(), screen->getFooterHeight() + 323.0f);
+    EXPECT_FLOAT_EQ(screen->getScrollView()->getViewSize().height, closed - 323.0f);
+    screen->__viewDown(nullptr);
+    EXPECT_FLOAT_EQ(screen->getScrollView()->getViewSize().height, closed);
+    EXPECT_FLOAT_EQ(screen->getScrollView()->getPositionY(), screen->getFooterHeight());
+
+    // Closed again before the move ended.
+    screen->__viewUp(nullptr);
+    frames(3);
+    screen->__viewDown(nullptr);
+    runSeconds(0.3);
+    EXPECT_FLOAT_EQ(screen->getContainerHeight(), closed);
+    EXPECT_FLOAT_EQ(screen->getScrollView()->getViewSize().height, closed);
+    EXPECT_FLOAT_EQ(screen->getScrollView()->getPositionY(), screen->getFooterHeight());
+}
+
+TEST_F(ConversationLive, AShortColumnStaysWhileTheBarOpensAndHangsFromTheTop)
+{
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(1));
+    auto* screen = conversation();
+    const float closed = screen->getContainerHeight();
+    EXPECT_FLOAT_EQ(screen->getInnerHeight(), closed);
+    const auto& blocks = screen->getLineBlockList();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_FLOAT_EQ(blocks[0]->getPositionY() + blocks[0]->getContentSize().height, closed) << "the first block at the top";
+    EXPECT_FLOAT_EQ(blocks[1]->getPositionY() + blocks[1]->getContentSize().height, blocks[0]->getPositionY());
+    screen->__viewUp(nullptr);
+    runSeconds(0.3);
+    EXPECT_FLOAT_EQ(screen->getScrollView()->getPositionY(), screen->getFooterHeight());
+    EXPECT_FLOAT_EQ(screen->getScrollView()->getViewSize().height, closed);
+    screen->__viewDown(nullptr);
+    EXPECT_FLOAT_EQ(screen->getContainerHeight(), closed);
+}
+
+TEST_F(ConversationLive, APhotoPressReleasedElsewhereOpensNothing)
+{
+    seedStore("simChara01QuestionNo", 3);
+    seedStore("simChara01QuestionNo03ReadTime", kStart - 30);
+    seedStoreBool("simFirstOpenTalkDetailChara01", true);
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(1));
+    engine::Node* photoBlock = nullptr;
+    for (engine::Node* b : conversation()->getLineBlockList())
+        if (b->getTag() == tag(11, 3, 1))
+            photoBlock = b;
+    ASSERT_NE(photoBlock, nullptr);
+    engine::Node* photo = photoBlock->getChildByTag(11);
+    ASSERT_NE(photo, nullptr) << "the photo button carries the photo number";
+    conversation()->__onImageButton(photo, engine::Button::TouchEventType::BEGAN);
+    EXPECT_EQ(photo->getColor().r, 166);
+    conversation()->__onImageButton(photo, engine::Button::TouchEventType::CANCELED);
+    EXPECT_EQ(photo->getColor().r, 255);
+}
+
+TEST_F(ConversationLive, BackGoesHomeUnlessAnEndingWasReached)
+{
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(1));
+    conversation()->__viewClose(nullptr);
+    runSeconds(0.5);
+    EXPECT_EQ(conversation(), nullptr);
+    EXPECT_NE(find("MainGame"), nullptr);
+    EXPECT_EQ(common::GameManager::getInstance()->getViewRelationId(), 0);
+}
+
+} // namespace
