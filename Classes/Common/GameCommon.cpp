@@ -1012,7 +1012,11 @@ void GameCommon::viewCharaEd01(int relationId)
     const bool before = data->getBadEnd01FirstClear(relationId);
     __setViewDialog(Dialog::BadDialogCreator::createBadDialog(relationId));
     Sounds::playSE(kBadEndSound);
-    if (inMessenger() && !before)
+    if (!inMessenger())
+        return;
+    if (_talkDetailFooter)
+        _talkDetailFooter->setDefaultTimeline();
+    if (!before)
         data->setBadEnd01FirstClear(relationId, true);
 }
 
@@ -1022,7 +1026,11 @@ void GameCommon::viewCharaEd02(int relationId)
     const bool before = data->getBadEnd02FirstClear(relationId);
     __setViewDialog(Dialog::BadDialogCreator::createBadDialog(relationId));
     Sounds::playSE(kBadEndSound);
-    if (inMessenger() && !before)
+    if (!inMessenger())
+        return;
+    if (_talkDetailFooter)
+        _talkDetailFooter->setDefaultTimeline();
+    if (!before)
         data->setBadEnd02FirstClear(relationId, true);
 }
 
@@ -1031,8 +1039,11 @@ void GameCommon::viewCharaEd03(int relationId)
     engine::log("GameCommon::viewCharaEd03 relation[%d]: the date story comes with the scenario player; "
                 "closed at once",
                 relationId);
-    if (inMessenger())
+    if (inMessenger()) {
+        if (_talkDetailFooter)
+            _talkDetailFooter->setDefaultTimeline();
         __viewCharaHappyEndClose(nullptr);
+    }
     else
         __viewBackLimeFriend(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "GameDialog/VideoDialog.h"
 #include "PlatformBridges/ADFMovieReward.h"
 #include "PlatformBridges/AdSettings.h"
+#include "ScriptRunner.h"
 
 #include "engine/ui/ScrollView.h"
 
@@ -31,7 +32,7 @@ TEST_F(ConversationLive, TheVideoOfferTakesTheLastAnswerBack)
     seedStoreFloat("simChara01Param", 20.0f);
     ASSERT_TRUE(reachHome());
     ASSERT_TRUE(openConversation(1));
-    answer(Lime::AnswerTimelineGood);
+    ASSERT_TRUE(answer(Lime::AnswerTimelineGood));
     ASSERT_TRUE(run("wait-workers"));
     EXPECT_FLOAT_EQ(storeFloat("simChara01Param"), 24.0f);
     EXPECT_EQ(tags(), (std::vector<int>{tag(1, 1, 1), tag(1, 1, 2), tag(3, 1, 1)}));
@@ -52,8 +53,13 @@ TEST_F(ConversationLive, TheVideoOfferTakesTheLastAnswerBack)
             h += b->getContentSize().height;
         return h;
     }());
-    // The same question can be answered again, and its reply is due later as before.
-    answer(Lime::AnswerTimelineExcellent);
+    // The offer closes; the same question can be answered again, its reply due later as before.
+    runSeconds(1.0);
+    if (runner().isShown("Dialog::VideoDialog")) {
+        ASSERT_TRUE(tap(runner().isShown("okButton") ? "okButton" : "closeButton"));
+    }
+    runSeconds(0.5);
+    ASSERT_TRUE(answer(Lime::AnswerTimelineExcellent));
     EXPECT_EQ(storeString("simUserChoiceChara01QuestionNo01"), "AnswerExcellent");
     ASSERT_TRUE(run("wait-workers"));
     EXPECT_GT(storeInt("simChara01QuestionNo02ReadTime"), static_cast<int>(clock().now()));

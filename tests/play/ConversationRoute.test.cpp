@@ -87,9 +87,9 @@ protected:
         ASSERT_EQ(screen()->getQuestionNo(), q);
         const float before = storeFloat("simChara01Param");
         const int now = static_cast<int>(clock().now());
-        answer(kind);
+        ASSERT_TRUE(answer(kind));
         EXPECT_EQ(storeString(key("simUserChoiceChara%02dQuestionNo%02d", 1, q)), answerKey);
-        EXPECT_EQ(storeInt(key("simUserChoiceTimeChara%02dQuestionNo%02d", 1, q)), now);
+        EXPECT_NEAR(storeInt(key("simUserChoiceTimeChara%02dQuestionNo%02d", 1, q)), now, 1);
         EXPECT_GE(storeFloat("simChara01Param"), std::min(before, 100.0f) - 6.0f);
         EXPECT_TRUE(block(tag(3, q, 1)) != nullptr);
         EXPECT_FALSE(readMarkShown(q));
@@ -126,14 +126,14 @@ protected:
         runSeconds(0.3);
         for (int n = 1; n <= entries; ++n) {
             if (n > 1) {
-                screen()->__setEndingText(nullptr);
+                EXPECT_TRUE(tap("talkButton")) << "entry " << n;
                 frames(1);
             }
             std::vector<int> now = tags();
             added.emplace_back(now.begin() + static_cast<long>(before.size()), now.end());
             before = now;
             if (hasFadeEntry && screen()->isEndingBusy()) {
-                screen()->__setEndingText(nullptr);
+                EXPECT_TRUE(tap("talkButton"));
                 EXPECT_EQ(tags(), now) << "taps during the black fade do nothing";
                 runSeconds(3.1);
             }
@@ -159,7 +159,7 @@ TEST_F(ConversationRoute, ExcellentAnswersReachTheHappyEndingAndTheNextCharacter
     ASSERT_NE(block(tag(2, 5, 1)), nullptr);
     EXPECT_NE(block(tag(2, 5, 1))->getChildByTag(2), nullptr) << "the icon of character 2";
 
-    answer(Lime::AnswerTimelineExcellent);
+    ASSERT_TRUE(answer(Lime::AnswerTimelineExcellent));
     EXPECT_TRUE(screen()->isHappyEnd());
     EXPECT_TRUE(storeBool("simChara01HappyEndClear"));
     EXPECT_FLOAT_EQ(storeFloat("simChara01Param"), 100.0f);
@@ -177,7 +177,7 @@ TEST_F(ConversationRoute, ExcellentAnswersReachTheHappyEndingAndTheNextCharacter
     EXPECT_FALSE(storeBool("simChara01HappyEndFirstClear"));
 
     // The talk button after the last entry: the date story, which closes at once for now.
-    screen()->__setEndingText(nullptr);
+    ASSERT_TRUE(tap("talkButton"));
     frames(2);
     EXPECT_TRUE(storeBool("simChara01HappyEndFirstClear"));
     EXPECT_EQ(storeInt("simTotalHappyEndClear"), 1);
@@ -207,7 +207,7 @@ TEST_F(ConversationRoute, ABadAnswerToTheFirstKeyQuestionEndsBadlyAndTheRouteRes
         answerAndAwaitNext(q, Lime::AnswerTimelineBad, "AnswerBad");
     // Three bad answers of -4 each from 0 stay at 0 (plus the bad answer's 0.1 on the last).
     EXPECT_NEAR(storeFloat("simChara01Param"), 0.0f, 0.11f);
-    answer(Lime::AnswerTimelineBad);
+    ASSERT_TRUE(answer(Lime::AnswerTimelineBad));
     EXPECT_TRUE(screen()->isBadEnd01());
     EXPECT_TRUE(storeBool("simChara01BadEnd01Clear"));
     EXPECT_EQ(storeInt("simTotalViewBadEnd"), 1);
@@ -220,7 +220,7 @@ TEST_F(ConversationRoute, ABadAnswerToTheFirstKeyQuestionEndsBadlyAndTheRouteRes
     ASSERT_NE(block(tag(4, 3, 1)), nullptr);
     EXPECT_TRUE(block(tag(4, 3, 1))->getChildByName("Kidoku")->isVisible()) << "the player's ending bubble is read";
     const int badEndSounds = effectCount("Sounds/badend.mp3");
-    screen()->__setEndingText(nullptr);
+    ASSERT_TRUE(tap("talkButton"));
     runSeconds(0.5);
     auto* dialog = dynamic_cast<Dialog::BadDialog*>(find("Dialog::BadDialog"));
     ASSERT_NE(dialog, nullptr);
@@ -263,7 +263,7 @@ TEST_F(ConversationRoute, AGoodAnswerToQuestionNineEndsInTheSecondBadEndingWithA
             n += messageTags(q).size();
         return n;
     }());
-    answer(Lime::AnswerTimelineGood);
+    ASSERT_TRUE(answer(Lime::AnswerTimelineGood));
     EXPECT_TRUE(screen()->isBadEnd02());
     EXPECT_TRUE(storeBool("simChara01BadEnd02Clear"));
     EXPECT_FLOAT_EQ(storeFloat("simChara01Param"), 43.0f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameLayers/Lime/LimeTalkDetailLayer.h"
+#include "ScriptRunner.h"
 #include "support/ScreenTest.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -73,14 +74,27 @@ protected:
         runSeconds(0.5);
         if (!conversation() || conversation()->getRelationTag() != relationId)
             return ::testing::AssertionFailure() << "the conversation of " << relationId << " did not open";
+        // The first visit shows the character's card: the player closes it.
+        if (runner().isShown("Dialog::CharaDetailDialog")) {
+            if (auto closed = tap("closeButton"); !closed)
+                return closed;
+            runSeconds(0.5);
+        }
         return ::testing::AssertionSuccess();
     }
-    // Answers the open question as the answer bar does: the pressed button carries the kind.
-    void answer(int kind)
+    // Answers the open question as a player does: the bar's talk button opens the three
+    // answers, then the answer's row is tapped.
+    ::testing::AssertionResult answer(int kind)
     {
-        engine::RefPtr<engine::Node> button(engine::Node::create());
-        button->setTag(kind);
-        conversation()->__setCharaPercentage(button.get());
+        static const char* const buttons[] = {"ChoiceBadButton", "ChoiceGoodButton", "ChoiceExButton"};
+        if (kind < 0 || kind > 2)
+            return ::testing::AssertionFailure() << "no answer of kind " << kind;
+        if (auto opened = tap("talkButton"); !opened)
+            return opened;
+        runSeconds(0.5);
+        auto answered = tap(buttons[kind]);
+        frames(1);
+        return answered;
     }
     // A node tagged with the relation id, posted as the named notification.
     static void postTagged(const std::string& name, int tag, const std::string& nodeName = "")
