@@ -124,13 +124,14 @@ TEST_F(CharaCard, TheRestartAsksFirstThenResetsTheRouteAndOpensTheConversationOn
     auto* manager = common::GameManager::getInstance();
     EXPECT_EQ(manager->getNowViewType(), 5);
     EXPECT_EQ(manager->getViewRelationId(), 2);
-    EXPECT_TRUE(run("expect-log replaceLimeTalkDetailScene relation[2]"));
     EXPECT_EQ(card(), nullptr) << "the card hides at once";
     // Presses that still reach it do nothing more.
     held->__onBegin(nullptr, 0);
     held->__onEnd(nullptr, 0);
     EXPECT_EQ(storeInt("simTotalRestartGame"), 1);
     EXPECT_TRUE(held->isBegan());
+    // The conversation of the restarted route slides in.
+    ASSERT_TRUE(run("wait-for Lime::LimeTalkDetailLayer 1"));
 }
 
 TEST_F(CharaCard, EachShareButtonSharesTheTextWithItsFooterAndTheCharactersPicture)
