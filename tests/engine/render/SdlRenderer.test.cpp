@@ -174,6 +174,38 @@ TEST_F(SdlRendererTest, BlendModes)
     EXPECT_TRUE(near(pixel(image, 50, 10), Color4B(100, 100, 0, 255), 4)) << "textured, additive";
 }
 
+// Plain rectangles in each blend mode, partly clipped: inside the clip the colour blends as
+// the mode says, outside it nothing changes.
+TEST_F(SdlRendererTest, PlainFillsBlendInEachModeWithinTheClip)
+{
+    struct Case {
+        const char* name;
+        Color4B color;
+        engine::BlendMode blend;
+        Color4B want;
+    };
+    const Color4B back(100, 40, 0, 255);
+    const Case cases[] = {
+        {"alpha", Color4B(0, 0, 200, 128), engine::BlendMode::Alpha, Color4B(50, 20, 100, 255)},
+        {"opaque", Color4B(0, 0, 200, 255), engine::BlendMode::Alpha, Color4B(0, 0, 200, 255)},
+        {"additive", Color4B(0, 100, 0, 255), engine::BlendMode::Additive, Color4B(100, 140, 0, 255)},
+        {"none", Color4B(10, 20, 30, 40), engine::BlendMode::None, Color4B(10, 20, 30, 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _renderer->beginFrame(back);
+        _renderer->pushClip(engine::Rect(10, 10, 33, 20)); // pixels 10..42 wide, rows 34..53
+        quad(5.5f, 0, 64, 40.2f, c.color, c.blend);
+        _renderer->popClip();
+        _renderer->endFrame();
+        engine::Image* image = frame();
+        EXPECT_TRUE(near(pixel(image, 10, 34), c.want, 1)) << "top-left inside";
+        EXPECT_TRUE(near(pixel(image, 42, 53), c.want, 1)) << "bottom-right inside";
+        for (const auto& [x, y] : {std::pair{9, 40}, {43, 40}, {20, 33}, {20, 54}, {2, 60}})
+            EXPECT_TRUE(near(pixel(image, x, y), back, 0)) << x << ", " << y << " outside";
+    }
+}
+
 TEST_F(SdlRendererTest, TexturesFollowTheirPixels)
 {
     engine::RefPtr<engine::Texture2D> texture(engine::Texture2D::createWithData(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4));

@@ -26,11 +26,11 @@ struct SdlTextureHandle;
 // bottom-left (fixed width: the design height is width x output height / output width).
 // Render targets map one design point to one pixel, origin at their bottom-left, stored
 // bottom row first. Textures are uploaded on first use and again when their version changes.
-// An unturned, unflipped quad of one colour whose picture edges fall on whole texels is drawn
-// as one rectangle, its edges on whole pixels (floor), so that rectangles meeting at an edge
-// neither leave a gap nor overlap: on the offscreen surface the renderer blends it in itself
-// (scaled copies of texture parts are kept, up to 32 MiB, while they are in use); elsewhere
-// it is an SDL copy (or fill) when wholly inside the clip. On the offscreen surface a turned or
+// An unturned, unflipped quad of one colour whose picture edges fall on whole texels (or a
+// plain one) is drawn as one rectangle, its edges on whole pixels (floor), so that rectangles
+// meeting at an edge neither leave a gap nor overlap: on the offscreen surface the renderer
+// blends it in itself (scaled copies of texture parts are kept, up to 32 MiB, while they are
+// in use); elsewhere it is an SDL copy (or fill) when wholly inside the clip. On the offscreen surface a turned or
 // mirrored quad of one colour (a parallelogram, its picture mapped evenly, alpha or additive)
 // is drawn by the renderer too: a pixel is covered when the point one pixel right and down of
 // its top-left corner falls inside (or on a right or lower edge), so that upright edges land
@@ -101,8 +101,10 @@ private:
     // the clip; false (nothing drawn) for a stretch left to SDL.
     bool copyToSurface(Texture2D* texture, const SDL_Rect& src, const PixelRect& r, const Color4B& color,
                        BlendMode blend);
-    // Blends straight RGBA pixels (pitch bytes a row) over r into the offscreen surface, within
-    // the clip.
+    // Fills r with the colour in the offscreen surface, within the clip; true.
+    bool fillSurface(const PixelRect& r, const Color4B& color, BlendMode blend);
+    // Blends straight RGBA pixels (pitch bytes a row; 0 repeats one row) over r into the
+    // offscreen surface, within the clip.
     void blendPicture(const std::uint8_t* from, int pitch, const PixelRect& r, const Color4B& color, BlendMode blend);
     void setTextureState(SdlTextureHandle* handle, Texture2D* texture, BlendMode blend, const Color4B& mod);
     // Draws indices[0..5] as one rectangle when they make one (see above); false otherwise.
@@ -134,6 +136,8 @@ private:
     int _callsCounting = 0;
 
     RefPtr<Texture2D> _white;
+    // One row of a plain fill's colour.
+    std::vector<std::uint8_t> _fillRow;
 
     // Pending batch.
     Texture2D* _batchTexture = nullptr;

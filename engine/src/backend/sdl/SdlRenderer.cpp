@@ -251,6 +251,21 @@ void blendAlpha(const std::uint8_t* from, int pitch, int width, int height, SDL_
         const std::uint8_t* s = from + std::size_t(row) * std::size_t(pitch);
         std::uint8_t* d = pixelAt(surface, x, y + row);
         int i = 0;
+        // Four pixels at a time: most are wholly transparent or (untinted) wholly opaque.
+        constexpr std::uint64_t alphas = 0xFF000000FF000000ull;
+        for (; i + 4 <= width; i += 4, s += 16, d += 16) {
+            std::uint64_t lo, hi;
+            std::memcpy(&lo, s, 8);
+            std::memcpy(&hi, s + 8, 8);
+            if (((lo | hi) & alphas) == 0)
+                continue;
+            if (plain && (lo & hi & alphas) == alphas) {
+                std::memcpy(d, s, 16);
+                continue;
+            }
+            blendPair(s, d, plain, tint);
+            blendPair(s + 8, d + 8, plain, tint);
+        }
         for (; i + 2 <= width; i += 2, s += 8, d += 8)
             blendPair(s, d, plain, tint);
         if (i < width) {
@@ -259,6 +274,41 @@ void blendAlpha(const std::uint8_t* from, int pitch, int width, int height, SDL_
             std::memcpy(dst, d, 4);
             blendPair(src, dst, plain, tint);
             std::memcpy(d, dst, 4);
+        }
+    }
+}
+
+// Alpha blending of one colour (straight r, g, b, a) over width x height pixels of the surface
+// at (x, y), four pixels at a time: the arithmetic of blendPair.
+void fillAlpha(SDL_Surface* surface, int x, int y, int width, int height, const Color4B& c)
+{
+    using Pixels4 = std::uint16_t __attribute__((vector_size(32)));
+    using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+    const std::uint16_t a = c.a;
+    // The colour by its alpha; the alpha lane blends 255 by alpha.
+    const Pixels4 source = {std::uint16_t(c.r * a), std::uint16_t(c.g * a), std::uint16_t(c.b * a), std::uint16_t(255 * a),
+                            std::uint16_t(c.r * a), std::uint16_t(c.g * a), std::uint16_t(c.b * a), std::uint16_t(255 * a),
+                            std::uint16_t(c.r * a), std::uint16_t(c.g * a), std::uint16_t(c.b * a), std::uint16_t(255 * a),
+                            std::uint16_t(c.r * a), std::uint16_t(c.g * a), std::uint16_t(c.b * a), std::uint16_t(255 * a)};
+    const std::uint16_t keep = std::uint16_t(255 - a);
+    auto mix = [&](std::uint8_t* d) {
+        Bytes16 dst8;
+        std::memcpy(&dst8, d, 16);
+        const Pixels4 x = source + __builtin_convertvector(dst8, Pixels4) * keep;
+        const Bytes16 out = __builtin_convertvector((x + 1 + (x >> 8)) >> 8, Bytes16);
+        std::memcpy(d, &out, 16);
+    };
+    for (int row = 0; row < height; ++row) {
+        std::uint8_t* d = pixelAt(surface, x, y + row);
+        int i = 0;
+        for (; i + 4 <= width; i += 4, d += 16)
+            mix(d);
+        if (i < width) {
+            std::uint8_t rest[16] = {};
+            const std::size_t bytes = std::size_t(width - i) * 4;
+            std::memcpy(rest, d, bytes);
+            mix(rest);
+            std::memcpy(d, rest, bytes);
         }
     }
 }
@@ -804,14 +854,14 @@ bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const V
     const bool empty = r.x1 <= r.x0 || r.y1 <= r.y0;
     const bool outside = r.x1 <= d.x0 || r.x0 >= d.x1 || r.y1 <= d.y0 || r.y0 >= d.y1;
     const bool inside = r.x0 >= d.x0 && r.y0 >= d.y0 && r.x1 <= d.x1 && r.y1 <= d.y1;
-    const bool direct = texture && _surface && _targets.empty();
+    const bool direct = _surface && _targets.empty();
     if (!empty && !outside && !inside && !direct)
         return false; // partly clipped: SDL's triangles cut it exactly
     if (empty || outside) {
         _trianglesCounting += 2;
         return true;
     }
-    if (direct && copyToSurface(texture, src, r, color, blend)) {
+    if (direct && (texture ? copyToSurface(texture, src, r, color, blend) : fillSurface(r, color, blend))) {
         _trianglesCounting += 2;
         ++_callsCounting;
         return true;
@@ -869,6 +919,29 @@ bool SdlRenderer::copyToSurface(Texture2D* texture, const SDL_Rect& src, const P
         from = it->second.pixels.data();
     }
     blendPicture(from, pitch, r, color, blend);
+    return true;
+}
+
+bool SdlRenderer::fillSurface(const PixelRect& r, const Color4B& color, BlendMode blend)
+{
+    const int x0 = std::max(r.x0, _drawable.x0), x1 = std::min(r.x1, _drawable.x1);
+    const int y0 = std::max(r.y0, _drawable.y0), y1 = std::min(r.y1, _drawable.y1);
+    if (x1 <= x0 || y1 <= y0)
+        return true;
+    if (blend == BlendMode::Alpha) {
+        flush();
+        SDL_RenderFlush(_renderer);
+        if (color.a == 0)
+            return true;
+        fillAlpha(_surface, x0, y0, x1 - x0, y1 - y0, color);
+        return true;
+    }
+    // One row of the colour, blended into every row of the rectangle.
+    _fillRow.resize(std::size_t(x1 - x0) * 4);
+    const std::uint8_t rgba[4] = {color.r, color.g, color.b, color.a};
+    for (std::size_t i = 0; i < _fillRow.size(); i += 4)
+        std::memcpy(_fillRow.data() + i, rgba, 4);
+    blendPicture(_fillRow.data(), 0, {x0, r.y0, x1, r.y1}, Color4B(255, 255, 255, 255), blend);
     return true;
 }
 
