@@ -316,3 +316,24 @@ TEST_F(TalkDetailFooterTest, WithoutATargetEachHandlerLogsItsLine)
 }
 
 } // namespace
+
+namespace {
+
+// The conversation moves its column for 0.15 s when the bar opens and resizes it at the
+// move's end; the bar cannot start closing before its 0.3 s open timeline has ended, so that
+// late resize never finds a closed bar.
+TEST_F(TalkDetailFooterTest, TheBarCannotCloseBeforeItsOpenTimelineEnds)
+{
+    ASSERT_NE(open(), nullptr);
+    tap(talkButton());
+    frame(0.2f);
+    tap(talkButton());
+    bar->__onChoice(answerButton(0), engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(screen.heard, std::vector<std::string>{"open"});
+    frame(0.15f);
+    frame(0);
+    tap(talkButton());
+    EXPECT_EQ(screen.heard, (std::vector<std::string>{"open", "close"}));
+}
+
+} // namespace
