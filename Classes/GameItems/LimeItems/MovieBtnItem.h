@@ -7,7 +7,7 @@
 namespace Lime {
 
 // The timelines of the conversation's video offer button.
-enum MovieTimeline {
+enum MovieTimeline : int {
     // "Default Timeline": out of sight.
     MovieTimelineDefault = 0,
     // "inMovieBtnTimeline": slides in.

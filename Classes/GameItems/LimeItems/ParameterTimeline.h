@@ -3,7 +3,7 @@
 namespace Lime {
 
 // The meter's timelines.
-enum ParameterTimeline {
+enum ParameterTimeline : int {
     // "Default Timeline".
     ParameterTimelineDefault = 0,
     // "ChangeTimeline": the value is about to change.
