@@ -2,6 +2,10 @@
 
 #include "Common/DialogBase.h"
 #include "Common/DialogBaseLoader.h"
+#include "Common/Characters/CCBCharacter.h"
+#include "Common/Characters/CCBCharacterLoader.h"
+#include "Common/Typewriter/CCBTypewriter.h"
+#include "Common/Typewriter/CCBTypewriterLoader.h"
 #include "GameDialog/BadDialog.h"
 #include "GameDialog/CharaDetailDialog.h"
 #include "GameDialog/DailyBonusDialog.h"
@@ -96,6 +100,16 @@ const std::vector<LayoutFiles::Entry>& LayoutFiles::all()
         {"ccbItems/Setting.ccbi", "settingLayer", &read<Setting::SettingLayer>},
         {"ccbItems/SettingDialog.ccbi", "dialog", &read<Setting::SettingDialog>},
         {"ccbItems/VideoDialog.ccbi", "dialog", &read<Dialog::VideoDialog>},
+        {"ccbItems/Chara00.ccbi", "charaNode00", &read<CCBCharacter, CCBCharacterLoader>},
+        {"ccbItems/Chara01.ccbi", "charaNode01", &read<CCBCharacter, CCBCharacterLoader>},
+        {"ccbItems/Chara02.ccbi", "charaNode02", &read<CCBCharacter, CCBCharacterLoader>},
+        {"ccbItems/Chara03.ccbi", "charaNode03", &read<CCBCharacter, CCBCharacterLoader>},
+        {"ccbItems/Chara04.ccbi", "charaNode04", &read<CCBCharacter, CCBCharacterLoader>},
+        {"ccbItems/Chara05.ccbi", "charaNode05", &read<CCBCharacter, CCBCharacterLoader>},
+        {"ccbItems/Chara06.ccbi", "charaNode06", &read<CCBCharacter, CCBCharacterLoader>},
+        {"ccbItems/Chara07.ccbi", "charaNode07", &read<CCBCharacter, CCBCharacterLoader>},
+        {"ccbItems/Chara08.ccbi", "charaNode08", &read<CCBCharacter, CCBCharacterLoader>},
+        {"ccbItems/TextBox.ccbi", "mainLayer", &read<Typewriter::CCBTypewriter, Typewriter::CCBTypewriterLoader>},
     };
     return table;
 }

@@ -395,6 +395,29 @@ void drawMouth(Canvas& c, const Placement& a, const Look& l, const std::string& 
     c.stroke(m, 3 * a.s, lip);
 }
 
+// Cheeks flushed: a soft pink patch under each eye with three short strokes.
+void drawBlush(Canvas& c, const Placement& a, const Look& l)
+{
+    const Color pink = Color::hex(0xf47a9a).mix(l.skin, 0.2f);
+    for (int i = 0; i < 2; ++i) {
+        const float ex = kEyeX[i];
+        c.fill(ellipse(a, ex, 300, 30, 12), pink.withAlpha(0.45f));
+        for (int k = -1; k <= 1; ++k)
+            c.fill(line(a, {{ex + k * 12 - 4, 306}, {ex + k * 12 + 4, 294}}, 3), pink.darker(0.15f).withAlpha(0.8f));
+    }
+}
+
+// A drop of sweat at the temple.
+void drawSweat(Canvas& c, const Placement& a)
+{
+    Path p;
+    p.moveTo(335, 188).cubicTo(342, 204, 350, 214, 350, 226).cubicTo(350, 236, 342, 242, 335, 242).cubicTo(328, 242, 320, 236, 320, 226).cubicTo(320, 214, 328, 204, 335, 188);
+    const Shape drop = poly(a, p);
+    c.fill(drop, Color::hex(0x9fd3f0).withAlpha(0.9f));
+    c.stroke(drop, 2.5f * a.s, Color::hex(0x4a90c8));
+    c.fill(ellipse(a, 330, 228, 4, 7), Palette::white.withAlpha(0.85f));
+}
+
 } // namespace
 
 void FigureArt::figure(Canvas& c, const Placement& at, const Look& look, bool school, const Expression* face)
@@ -538,8 +561,12 @@ bool FigureArt::draw(const Picture& p, Studio& studio, Canvas& c)
             brows(c, Placement{w / 2 - 240 * s, h / 2 - 212 * s, s}, *look, lookName.empty() ? "relaxed" : lookName);
         else if (part == "mouth")
             mouth(c, Placement{w / 2 - 240 * s, h / 2 - 345 * s, s}, *look, lookName.empty() ? "smile" : lookName);
+        else if (part == "blush")
+            drawBlush(c, Placement{w / 2 - 240 * s, h / 2 - 300 * s, s}, *look);
+        else if (part == "sweat")
+            drawSweat(c, Placement{w / 2 - 335 * s, h / 2 - 215 * s, s});
         else {
-            std::fprintf(stderr, "artgen: %s: a face part is eyes, brows or mouth\n", p.where.c_str());
+            std::fprintf(stderr, "artgen: %s: a face part is eyes, brows, mouth, blush or sweat\n", p.where.c_str());
             return false;
         }
     }

@@ -158,6 +158,10 @@ def collect():
         for (part, n), spec in FACE_PARTS.items():
             size = {"me": (200, 70), "mayu": (200, 40), "kuchi": (90, 50)}[part]
             c.add("%s:%s" % (sheet, art.part_frame(rel, part, n)), size, "face chara=%s %s" % (key, spec))
+        # The extras: flushed cheeks, a drop of sweat and a sparkle.
+        c.add("%s:%s" % (sheet, art.part_frame(rel, "etc", 1)), (240, 50), "face chara=%s part=blush" % key)
+        c.add("%s:%s" % (sheet, art.part_frame(rel, "etc", 2)), (60, 80), "face chara=%s part=sweat" % key)
+        c.add("%s:%s" % (sheet, art.part_frame(rel, "etc", 3)), (80, 80), "particle color=gold")
         paths = art.still_paths(rel)
         c.add(paths["SpritePath"], (640, 1136), "still shot=base chara=" + key)
         scenes = MOTIFS[rel][1]

@@ -576,6 +576,12 @@ float AnimationManager::getSequenceDuration(const std::string& name) const
     return i < 0 ? -1.0f : _impl->sequences[i].duration;
 }
 
+std::string AnimationManager::getNextSequenceName(const std::string& name) const
+{
+    int i = _impl->find(name);
+    return i < 0 ? std::string() : _impl->sequences[i].nextSequenceName;
+}
+
 const std::string& AnimationManager::getAutoPlaySequenceName() const
 {
     return _impl->autoPlay;

@@ -100,6 +100,8 @@ public:
     std::vector<std::string> getSequenceNames() const;
     // Seconds; -1 for an unknown name.
     float getSequenceDuration(const std::string& name) const;
+    // The timeline that starts when the named one ends; empty for none or an unknown name.
+    std::string getNextSequenceName(const std::string& name) const;
     // The timeline the layout starts on load ("Default Timeline" in most layouts); empty for none.
     const std::string& getAutoPlaySequenceName() const;
     void setAutoPlaySequenceName(const std::string& name);
