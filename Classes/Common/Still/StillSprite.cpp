@@ -157,13 +157,9 @@ void StillSprite::__createStill(const engine::VariantMap& entry)
     _current = _count;
 }
 
-int StillSprite::__below(int still, const char* wrapLine) const
+int StillSprite::__below(int still) const
 {
-    if (still < 2) {
-        engine::log("%s", wrapLine);
-        return _count;
-    }
-    return still - 1;
+    return still < 2 ? _count : still - 1;
 }
 
 void StillSprite::viewNextStill()
@@ -172,7 +168,9 @@ void StillSprite::viewNextStill()
         return;
     if (engine::Node* top = getChildByTag(_current))
         top->setOpacity(0);
-    _current = __below(_current, "一番前に戻ったから、表示にしておく");
+    if (_current < 2)
+        engine::log("一番前に戻ったから、表示にしておく");
+    _current = __below(_current);
     if (engine::Node* next = getChildByTag(_current))
         next->setOpacity(255);
 }
@@ -187,7 +185,9 @@ void StillSprite::__nextStillfadeTo(float seconds, std::uint8_t opacity)
     if (_count < 1)
         return;
     engine::Node* old = getChildByTag(_current);
-    _current = __below(_current, "一番前に戻ったから、全部表示にしておく");
+    if (_current < 2)
+        engine::log("一番前に戻ったから、全部表示にしておく");
+    _current = __below(_current);
     if (engine::Node* next = getChildByTag(_current))
         next->setOpacity(255);
     if (!old)

@@ -44,7 +44,7 @@ protected:
 private:
     void __createStill(const engine::VariantMap& entry);
     void __callBackFadeAction();
-    int __below(int still, const char* wrapLine) const;
+    int __below(int still) const;
 
     std::string _plist;
     std::string _basePath;
