@@ -32,7 +32,7 @@ protected:
     std::vector<CharaDetailDialog*> cards() const
     {
         std::vector<CharaDetailDialog*> found;
-        for (engine::Node* child : host->getDialogContainer()->getChildren())
+        for (engine::Node* child : messenger()->getDialogContainer()->getChildren())
             if (auto* c = dynamic_cast<CharaDetailDialog*>(child))
                 found.push_back(c);
         return found;
@@ -68,13 +68,13 @@ TEST_F(CharaCard, TheListOpensTheCardOfTheRowWithItsProfilePictures)
     EXPECT_FALSE(runner().isShown("confirmView"));
     EXPECT_TRUE(runner().isShown("resetButton"));
     // A sender with a name (the conversation) opens it in the other mode.
-    host->viewCharaDetail(3, true);
+    messenger()->viewCharaDetail(3, true);
     ASSERT_TRUE(run("run 0.5"));
     EXPECT_TRUE(card()->isListMode());
     EXPECT_EQ(card()->getRelationId(), 3);
     EXPECT_EQ(cards().size(), 2u);
     // A character the list does not have opens nothing.
-    host->viewCharaDetail(42, false);
+    messenger()->viewCharaDetail(42, false);
     EXPECT_EQ(cards().size(), 2u);
     EXPECT_TRUE(run("expect-log no character 42"));
 }
@@ -188,8 +188,8 @@ TEST_F(CharaCard, ClosingOneOfTwoCardsKeepsTheProfilePicturesTheOtherShows)
 {
     ASSERT_TRUE(startOn(2));
     ASSERT_FALSE(hasFrame("prof_riku.png"));
-    host->viewCharaDetail(2, false);
-    host->viewCharaDetail(2, true);
+    messenger()->viewCharaDetail(2, false);
+    messenger()->viewCharaDetail(2, true);
     ASSERT_TRUE(run("run 0.5"));
     ASSERT_EQ(cards().size(), 2u);
     EXPECT_EQ(common::SpriteSheetUse::count(kRikuSheet), 2);
@@ -205,7 +205,7 @@ TEST_F(CharaCard, ClosingOneOfTwoCardsKeepsTheProfilePicturesTheOtherShows)
     EXPECT_EQ(common::SpriteSheetUse::count(kRikuSheet), 0);
     // A sheet someone else loaded before stays after the card.
     ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kRikuSheet));
-    host->viewCharaDetail(2, false);
+    messenger()->viewCharaDetail(2, false);
     ASSERT_TRUE(run("run 0.5\ntap closeButton\nrun 0.5"));
     EXPECT_TRUE(cards().empty());
     EXPECT_TRUE(hasFrame("prof_riku.png"));

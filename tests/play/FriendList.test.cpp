@@ -21,7 +21,7 @@ using Lime::FriendItem;
 class FriendList : public MessengerTest {
 protected:
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
-    engine::ScrollView* view() const { return host->friends()->getScrollView(); }
+    engine::ScrollView* view() const { return friends()->getScrollView(); }
 };
 
 TEST_F(FriendList, AGameInProgressListsTheOpenCharactersHighestFirstWithTheDefaultFavourite)

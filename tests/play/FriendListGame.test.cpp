@@ -65,7 +65,7 @@ TEST_P(FriendListOverAGame, RowsButtonsAndUnlocksFollowTheStoredGame)
 {
     const Stage& stage = GetParam();
     ASSERT_TRUE(startOn(2));
-    EXPECT_EQ(host->unlockedOnEntry, stage.unlockedNow);
+    EXPECT_EQ(storeInt("simTotalEndingClear") - static_cast<int>(stage.unlockedBefore.size()), stage.unlockedNow);
     EXPECT_EQ(storeInt("simTotalEndingClear"), stage.endingTotal);
     ASSERT_EQ(rowIds(), stage.rows);
     char count[64];

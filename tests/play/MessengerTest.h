@@ -1,22 +1,15 @@
 #pragma once
 
-#include "support/ScreenTest.h"
+#include "RouteTest.h"
 
-#include "Common/CommFunc.h"
-#include "Common/GameCommon.h"
 #include "Common/GameManager.h"
 #include "GameItems/LimeItems/FriendItem.h"
 #include "GameLayers/Lime/LimeFriendLayer.h"
+#include "GameLayers/Lime/LimeLayer.h"
 #include "GameLayers/Lime/LimeMyPageLayer.h"
 #include "ScriptRunner.h"
 
-#include "engine/base/RefPtr.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/director/Director.h"
-#include "engine/events/Observers.h"
-#include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/KeyValueStore.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
@@ -26,92 +19,11 @@
 
 namespace gametest {
 
-// A messenger screen as the messenger scene lays its tabs out: the tab layer with its top-left
-// corner at a container 78 points under the top, the view set on entering, "SimViewPv"
-// answered with the opening-movie question. It hosts one tab (2 friends, 4 player's page).
-class MessengerHost : public common::GameCommon {
-public:
-    static MessengerHost* create(int view)
-    {
-        auto* host = new MessengerHost;
-        host->_view = view;
-        if (!host->init()) {
-            delete host;
-            return nullptr;
-        }
-        host->autorelease();
-        return host;
-    }
-    bool init() override
-    {
-        if (!GameCommon::init())
-            return false;
-        for (const char* sheet : {"ccbResources/Common.plist", "ccbResources/Menu/Lime/LimeCommon.plist",
-                                  "ccbResources/Menu/Lime/LimeTalkPic.plist"})
-            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        // The messenger unlocks the after-stories that became due when it is made.
-        unlockedOnEntry = Lime::LimeFriendLayer::unlockDueAfterStories();
-        const engine::Size win = engine::Director::getInstance()->getWinSize();
-        if (auto* back = engine::LayerColor::create(engine::Color4B(255, 232, 226, 255), win.width, win.height))
-            addChild(back, 0);
-        auto* container = engine::Node::create();
-        container->setAnchorPoint(engine::Vec2(0, 1));
-        container->setPosition(engine::Vec2(0, win.height - (common::CommFunc::getHeaderSpace() + 78)));
-        addChild(container, 0, 0);
-        engine::Layer* tab = nullptr;
-        if (_view == 4)
-            tab = _page = Lime::LimeMyPageLayer::create();
-        else
-            tab = _friends = Lime::LimeFriendLayer::create();
-        tab->setIgnoreAnchorPointForPosition(false);
-        tab->setAnchorPoint(engine::Vec2(0, 1));
-        tab->setPosition(engine::Vec2(0, 0));
-        container->addChild(tab, 0, _view);
-        return true;
-    }
-    void onEnter() override
-    {
-        GameCommon::onEnter();
-        common::GameManager::getInstance()->setNowViewType(_view);
-        _own.observe("SimViewPv", [this](engine::Ref*) { viewPV(); });
-    }
-    void onExit() override
-    {
-        _own.clear();
-        GameCommon::onExit();
-    }
-    Lime::LimeFriendLayer* friends() const { return _friends; }
-    Lime::LimeMyPageLayer* page() const { return _page; }
-    int unlockedOnEntry = 0;
-
-private:
-    int _view = 2;
-    Lime::LimeFriendLayer* _friends = nullptr;
-    Lime::LimeMyPageLayer* _page = nullptr;
-    engine::Observers _own{this};
-};
-
-// Starts on a messenger tab from a seeded store: the prologue done, the help pages seen,
-// characters 1 to 3 open (more with open()).
-class MessengerTest : public ScreenTest {
+// The messenger's friend list and player's page as the player reaches them: a later start on
+// the home screen (characters 1 to 3 open, more with open() and cleared()), the home menu's
+// messenger button, then the tab.
+class MessengerTest : public RouteTest {
 protected:
-    static constexpr int kStart = 1767225600;
-
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        seedStoreBool("simNewGameFlag", true);
-        seedStoreBool("simTutorialFlag", true);
-        for (int c = 1; c <= 3; ++c)
-            open(c);
-        for (int page : {1, 2, 3, 5, 6})
-            seedStoreBool("simHelpFirstViewList0" + std::to_string(page), true);
-    }
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        scene.reset();
-    }
     static std::string key(const char* pattern, int c)
     {
         char text[64];
@@ -122,6 +34,7 @@ protected:
     {
         seedStoreBool(key("simOpenChara%02d", c), true);
         seedStore(key("simChara%02dQuestionNo", c), 1);
+        seedStore(key("simChara%02dQuestionNo01ReadTime", c), kStart - 60);
     }
     // The character's happy ending reached once, with its best affection.
     void cleared(int c, float best)
@@ -130,29 +43,37 @@ protected:
         seedStoreBool(key("simChara%02dHappyEndFirstClear", c), true);
         seedStoreFloat(key("simChara%02dMaxParam", c), best);
     }
+    // Home, the messenger from its menu, then the tab of the view (2 friends, 4 the page).
     ::testing::AssertionResult startOn(int view)
     {
-        runner().setStarter([this, view] {
-            scene = engine::Scene::create();
-            host = MessengerHost::create(view);
-            if (!host)
-                return false;
-            scene->addChild(host);
-            engine::Director::getInstance()->runWithScene(scene.get());
-            return true;
-        });
-        if (auto started = startGame(); !started)
-            return started;
+        if (auto home = reachHome(); !home)
+            return home;
+        if (auto tapped = run("tap menuOpenButton\nrun 0.5\ntap limeButton"); !tapped)
+            return tapped;
+        if (auto opened = run("run 1\nwait-workers\nwait-for talkList 2"); !opened)
+            return opened;
+        if (auto tapped = tap(view == 4 ? "tabList" : "tabFriends"); !tapped)
+            return tapped;
         return run("run 0.5");
+    }
+
+    Lime::LimeLayer* messenger() const { return dynamic_cast<Lime::LimeLayer*>(find("LimeLayer")); }
+    Lime::LimeFriendLayer* friends() const
+    {
+        return messenger() ? dynamic_cast<Lime::LimeFriendLayer*>(messenger()->getTabLayer(2)) : nullptr;
+    }
+    Lime::LimeMyPageLayer* page() const
+    {
+        return messenger() ? dynamic_cast<Lime::LimeMyPageLayer*>(messenger()->getTabLayer(4)) : nullptr;
     }
 
     // The rows of the list, from the top.
     std::vector<Lime::FriendItem*> rows() const
     {
         std::vector<Lime::FriendItem*> found;
-        if (!host || !host->friends() || !host->friends()->getScrollView())
+        if (!friends() || !friends()->getScrollView())
             return found;
-        for (engine::Node* child : host->friends()->getScrollView()->getChildren())
+        for (engine::Node* child : friends()->getScrollView()->getChildren())
             if (auto* row = dynamic_cast<Lime::FriendItem*>(child))
                 found.push_back(row);
         std::sort(found.begin(), found.end(),
@@ -190,10 +111,6 @@ protected:
             return ::testing::AssertionFailure() << "no node holding " << name;
         return tapNode(parent->getChildByName(name));
     }
-    static bool storeBool(const std::string& k) { return engine::KeyValueStore::getInstance().getBoolForKey(k, false); }
-
-    engine::RefPtr<engine::Scene> scene;
-    MessengerHost* host = nullptr;
 };
 
 } // namespace gametest

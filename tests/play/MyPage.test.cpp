@@ -2,9 +2,12 @@
 
 #include "Common/DataManager.h"
 #include "Common/GameSettings.h"
+#include "GameLayers/Lime/LimeMyPageLayer.h"
 #include "GameLayers/Lime/LimeMyPageLayerCcb.h"
 
+#include "engine/cache/SpriteFrameCache.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +19,14 @@ namespace {
 
 class MyPage : public gametest::MessengerTest {
 protected:
+    // A node of the page (the friend rows use some of the same names).
+    engine::Node* onPage(const std::string& name) const
+    {
+        return page() && page()->getPage() ? page()->getPage()->getChildByName(name) : nullptr;
+    }
     std::string text(const std::string& label) const
     {
-        auto* l = dynamic_cast<engine::Label*>(find(label));
+        auto* l = dynamic_cast<engine::Label*>(onPage(label));
         return l ? l->getString() : "<no label " + label + ">";
     }
     struct Shown {
@@ -44,7 +52,10 @@ TEST_F(MyPage, AFreshGameShowsItsThreeCharactersAndNothingElseYet)
                  {"OpenCharaNum", "3"}, {"OpenCharaMaxNum", "/8"},
                  {"ViewBadEndNum", "0次"}, {"ReturnPlayNum", "0次"}, {"UseCandyNum", "0次"},
                  {"UseStaminaNum", "0次"}, {"LoginDaysNum", "0日"}});
-    EXPECT_TRUE(runner().isShown("charaImage"));
+    auto* icon = dynamic_cast<engine::Sprite*>(onPage("charaImage"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_TRUE(icon->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("myicon_women.png")));
 }
 
 TEST_F(MyPage, CountsStopAtTheirMaximaAndStatisticsDoNot)
@@ -63,7 +74,7 @@ TEST_F(MyPage, CountsStopAtTheirMaximaAndStatisticsDoNot)
                  {"ViewBadEndNum", "14次"}, {"ReturnPlayNum", "2次"}, {"UseCandyNum", "1次"},
                  {"UseStaminaNum", "1234次"}, {"LoginDaysNum", "120日"}});
     // The page is taller than its view: the player scrolls down to the opening movie.
-    auto* view = host->page()->getScrollView();
+    auto* view = page()->getScrollView();
     EXPECT_GT(view->getInnerContainerSize().height, view->getViewSize().height);
 }
 
@@ -89,7 +100,7 @@ TEST_F(MyPage, TheOpeningMovieIsOpenedOnlyAfterTheQuestion)
 {
     java().record(GameSettings::kMainActivityClass, "showOpenUrl", "(Ljava/lang/String;)V");
     ASSERT_TRUE(startOn(4));
-    ASSERT_TRUE(run("drag 320,200 320,900 20\nrun 1\ntap pvButton\nrun 0.5"));
+    ASSERT_TRUE(run("drag 320,400 320,1000 20\nrun 1\ntap pvButton\nrun 0.5"));
     EXPECT_TRUE(expectText("打开YouTube。可以么？"));
     EXPECT_TRUE(java().calls().empty());
     ASSERT_TRUE(run("tap beginButton\nrun 0.5"));
