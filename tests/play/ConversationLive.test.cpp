@@ -190,14 +190,15 @@ TEST_F(ConversationLive, APhotoPressReleasedElsewhereOpensNothing)
     EXPECT_EQ(photo->getColor().r, 255);
 }
 
-TEST_F(ConversationLive, BackGoesHomeUnlessAnEndingWasReached)
+TEST_F(ConversationLive, BackGoesToTheTalkListUnlessAnEndingWasReached)
 {
     ASSERT_TRUE(reachHome());
     ASSERT_TRUE(openConversation(1));
     conversation()->__viewClose(nullptr);
     runSeconds(0.5);
     EXPECT_EQ(conversation(), nullptr);
-    EXPECT_NE(find("MainGame"), nullptr);
+    EXPECT_NE(find("LimeLayer"), nullptr);
+    EXPECT_EQ(common::GameManager::getInstance()->getNowViewType(), 3);
     EXPECT_EQ(common::GameManager::getInstance()->getViewRelationId(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "GameItems/LimeItems/FooterItem.h"
 #include "GameItems/LimeItems/ListItem.h"
 #include "GameLayers/Lime/LimeLayer.h"
+#include "GameLayers/Lime/LimeTalkDetailLayer.h"
 #include "GameLayers/Lime/LimeTalkLayer.h"
 #include "PlatformBridges/AdSettings.h"
 #include "PlatformBridges/JavaNativeMethods.h"
@@ -15,6 +16,9 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/cache/SpriteFrameCache.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionSlideInL.h"
+#include "engine/director/TransitionSlideInR.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "engine/platform/JavaBridge.h"
@@ -376,6 +380,42 @@ TEST_F(TalkListPlay, TheTalkListAsThePlayerSeesIt)
     ASSERT_TRUE(openMessenger());
     ASSERT_TRUE(run("run 1"));
     expectScreenshot("talk_list");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TalkListPlay, AConversationSlidesInFromTheListAndBackOutWithItsBadgeCleared)
+{
+    seedStoreBool("simItemAds", true);
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openMessenger());
+    const int before = storeInt("simTalkbatch");
+    const int unread = previewCount(2);
+    ASSERT_GT(unread, 0);
+    ASSERT_EQ(badge(row(2)), std::to_string(unread));
+
+    ASSERT_TRUE(tap("talkRow2"));
+    frames(1);
+    EXPECT_NE(dynamic_cast<engine::TransitionSlideInR*>(engine::Director::getInstance()->getRunningScene()), nullptr)
+        << "slides in from the right";
+    ASSERT_TRUE(run("run 1\nwait-workers\nwait-for LimeTalkDetailLayer 2"));
+    EXPECT_EQ(common::GameManager::getInstance()->getViewRelationId(), 2);
+    EXPECT_EQ(storeInt("simTalkbatch"), before - unread);
+    EXPECT_FALSE(common::DataManager::getInstance()->getLimeAggregateFlag(2, 1));
+    // The first visit opens the character's card; it closes by its button.
+    for (int i = 0; i < 3 && runner().isShown("closeButton"); ++i)
+        ASSERT_TRUE(run("tap closeButton\nrun 1"));
+
+    ASSERT_TRUE(tap("onBackBtn"));
+    frames(1);
+    EXPECT_NE(dynamic_cast<engine::TransitionSlideInL*>(engine::Director::getInstance()->getRunningScene()), nullptr)
+        << "the messenger slides in from the left";
+    ASSERT_TRUE(run("run 1\nwait-workers\nwait-for talkList 2"));
+    EXPECT_EQ(common::GameManager::getInstance()->getNowViewType(), 3);
+    EXPECT_EQ(badge(row(2)), "") << "read";
+    EXPECT_EQ(footerBadge(), before - unread > 0 ? std::to_string(before - unread) : "");
 }
 
 } // namespace

@@ -953,8 +953,8 @@ void LimeTalkDetailLayer::__viewClose(engine::Ref*)
 {
     if (_isEnded)
         return;
-    // The messenger's talk list is the way back; until it exists the home screen is.
-    replaceMainGameScene();
+    // Back to the messenger's talk list, sliding in from the left.
+    replaceLimeScene(false, 3);
 }
 
 // ---- Endings ----
