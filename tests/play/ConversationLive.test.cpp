@@ -190,16 +190,31 @@ TEST_F(ConversationLive, APhotoPressReleasedElsewhereOpensNothing)
     EXPECT_EQ(photo->getColor().r, 255);
 }
 
-TEST_F(ConversationLive, BackGoesToTheTalkListUnlessAnEndingWasReached)
+TEST_F(ConversationLive, BackSlidesToTheTalkList)
 {
     ASSERT_TRUE(reachHome());
     ASSERT_TRUE(openConversation(1));
-    conversation()->__viewClose(nullptr);
+    ASSERT_TRUE(tap("onBackBtn"));
+    ASSERT_TRUE(waitFor("Lime::LimeLayer", 1));
     runSeconds(0.5);
     EXPECT_EQ(conversation(), nullptr);
-    EXPECT_NE(find("LimeLayer"), nullptr);
-    EXPECT_EQ(common::GameManager::getInstance()->getNowViewType(), 3);
     EXPECT_EQ(common::GameManager::getInstance()->getViewRelationId(), 0);
+    EXPECT_EQ(common::GameManager::getInstance()->getNowViewType(), 3);
+}
+
+TEST_F(ConversationLive, BackDoesNothingOnceAnEndingWasReached)
+{
+    seedStore("simChara01QuestionNo", 4);
+    seedStore("simChara01QuestionNo04ReadTime", kStart - 30);
+    seedStoreBool("simFirstOpenTalkDetailChara01", true);
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(1));
+    ASSERT_TRUE(answer(Lime::AnswerTimelineBad));
+    ASSERT_TRUE(conversation()->isEnded());
+    ASSERT_TRUE(tap("onBackBtn"));
+    runSeconds(0.5);
+    ASSERT_NE(conversation(), nullptr);
+    EXPECT_EQ(common::GameManager::getInstance()->getViewRelationId(), 1);
 }
 
 } // namespace
