@@ -103,10 +103,10 @@ TEST_F(FriendList, TheButtonsAskTheScreenForTheStoriesAndTheCard)
     EXPECT_TRUE(shown(row(2)->getHappyEndButton()));
     EXPECT_FALSE(shown(row(1)->getHappyEndButton()));
     ASSERT_TRUE(tapIn(row(2), "onHappyEnd"));
-    EXPECT_TRUE(run("expect-log viewCharaEd03 relation[2]"));
-    EXPECT_EQ(common::GameManager::getInstance()->getNowViewType(), 2) << "a story from the list returns to it";
+    EXPECT_EQ(asked, (std::vector<std::string>{"SimViewCharaEd03 2"}));
     ASSERT_TRUE(tapIn(row(3), "charaDetailButton"));
     ASSERT_TRUE(run("run 0.5\nexpect Dialog::CharaDetailDialog"));
+    EXPECT_EQ(asked.back(), "SimViewCharaDetail 3");
 }
 
 } // namespace

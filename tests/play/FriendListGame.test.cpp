@@ -130,16 +130,16 @@ TEST_F(AfterStories, AnUnlockedAfterStoryIsAskedForAndALockedOneNeverIs)
     ASSERT_TRUE(startOn(2));
     // Rows 8 and 7 stand at the top of the view.
     ASSERT_TRUE(tapIn(row(8), "onAfterStory"));
-    EXPECT_TRUE(run("expect-log SimViewCharaEdAfter"));
+    EXPECT_EQ(asked, (std::vector<std::string>{"SimViewCharaEdAfter 8"}));
     EXPECT_EQ(storeInt("simCharaMyFavorite"), 4) << "no favourite is chosen any more";
     // Character 7's button is hidden; a press that still reaches it does nothing.
     ASSERT_FALSE(shown(row(7)->getAfterStoryButton()));
     ASSERT_TRUE(tapIn(row(7), "onAfterStory"));
     row(7)->__onAfterStory(nullptr, 0);
-    EXPECT_FALSE(run("expect-log SimViewCharaEdAfter"));
+    EXPECT_EQ(asked.size(), 1u);
     // The date story plays again from the list for every cleared character.
     ASSERT_TRUE(tapIn(row(8), "onHappyEnd"));
-    EXPECT_TRUE(run("expect-log viewCharaEd03 relation[8]"));
+    EXPECT_EQ(asked.back(), "SimViewCharaEd03 8");
 }
 
 // A character list whose keys are not exactly 1 to N.

@@ -9,6 +9,7 @@
 #include "GameLayers/Lime/LimeMyPageLayer.h"
 #include "ScriptRunner.h"
 
+#include "engine/events/Observers.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollView.h"
 
@@ -24,6 +25,21 @@ namespace gametest {
 // messenger button, then the tab.
 class MessengerTest : public RouteTest {
 protected:
+    void SetUp() override
+    {
+        RouteTest::SetUp();
+        // What the rows ask the screen for, with the relation id of each request.
+        for (const char* name : {"SimViewCharaEd03", "SimViewCharaEdAfter", "SimViewCharaDetail"})
+            _asked.observe(name, [this, name](engine::Ref* sender) {
+                auto* node = dynamic_cast<engine::Node*>(sender);
+                asked.push_back(std::string(name) + " " + std::to_string(node ? node->getTag() : -1));
+            });
+    }
+    void TearDown() override
+    {
+        _asked.clear();
+        RouteTest::TearDown();
+    }
     static std::string key(const char* pattern, int c)
     {
         char text[64];
@@ -111,6 +127,11 @@ protected:
             return ::testing::AssertionFailure() << "no node holding " << name;
         return tapNode(parent->getChildByName(name));
     }
+
+    std::vector<std::string> asked;
+
+private:
+    engine::Observers _asked;
 };
 
 } // namespace gametest
