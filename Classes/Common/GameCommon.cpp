@@ -26,6 +26,8 @@
 #include "GameDialog/VideoDialogCreator.h"
 #include "GameLayers/HelpLayer.h"
 #include "GameLayers/HelpLayerCreator.h"
+#include "GameLayers/ItemShopLayer.h"
+#include "GameLayers/QuestLayer.h"
 #include "GameLayers/SettingLayer.h"
 #include "GameItems/CharacterItems.h"
 #include "GameLayers/Lime/LimeTalkDetailLayer.h"
@@ -812,12 +814,12 @@ void GameCommon::replaceSettingScene()
 
 void GameCommon::replaceItemShopScene()
 {
-    engine::log("GameCommon::replaceItemShopScene: the item shop is not part of this build yet");
+    __changeScene("replaceItemShopScene", &ItemShop::ItemShopLayer::scene, Transition::Fade);
 }
 
 void GameCommon::replaceQuestScene()
 {
-    engine::log("GameCommon::replaceQuestScene: the quest list is not part of this build yet");
+    __changeScene("replaceQuestScene", &Quest::QuestLayer::scene, Transition::Fade);
 }
 
 void GameCommon::replaceLimeScene(bool fade, int view)

@@ -9,6 +9,7 @@
 #include "GameDialog/BadDialog.h"
 #include "GameDialog/CharaDetailDialog.h"
 #include "GameDialog/DailyBonusDialog.h"
+#include "GameDialog/ItemDialog.h"
 #include "GameDialog/MainUseItemDialog.h"
 #include "GameDialog/MyProfileDialog.h"
 #include "GameDialog/RectangleAdsDialog.h"
@@ -33,12 +34,18 @@
 #include "GameItems/LimeItems/FooterItemLoader.h"
 #include "GameItems/LimeItems/ListItem.h"
 #include "GameItems/LimeItems/ListItemLoader.h"
+#include "GameItems/ItemShopCharaItem.h"
+#include "GameItems/ItemShopCharaItemLoader.h"
+#include "GameItems/ItemShopItems.h"
+#include "GameItems/ItemShopItemsLoader.h"
 #include "GameItems/MainMovieBtnItem.h"
 #include "GameItems/MainMovieBtnItemLoader.h"
 #include "GameItems/MenuButtonItem.h"
 #include "GameItems/MenuButtonItemLoader.h"
 #include "GameItems/MenuHeaderItem.h"
 #include "GameItems/MenuHeaderItemLoader.h"
+#include "GameItems/QuestItem.h"
+#include "GameItems/QuestItemLoader.h"
 #include "GameItems/SubMenuHeaderItem.h"
 #include "GameItems/SubMenuHeaderItemLoader.h"
 #include "GameItems/TapParticle.h"
@@ -110,6 +117,11 @@ const std::vector<LayoutFiles::Entry>& LayoutFiles::all()
         {"ccbItems/Chara07.ccbi", "charaNode07", &read<CCBCharacter, CCBCharacterLoader>},
         {"ccbItems/Chara08.ccbi", "charaNode08", &read<CCBCharacter, CCBCharacterLoader>},
         {"ccbItems/TextBox.ccbi", "mainLayer", &read<Typewriter::CCBTypewriter, Typewriter::CCBTypewriterLoader>},
+        {"ccbItems/ItemDialog.ccbi", "dialog", &read<ItemShop::ItemDialog, ItemShop::ItemDialogLoader>},
+        {"ccbItems/Items.ccbi", "items", &read<ItemShop::ItemShopItems, ItemShop::ItemShopItemsLoader>},
+        {"ccbItems/ItemsCharaChoiceItem.ccbi", "ChoiceItem",
+         &read<ItemShop::ItemShopCharaItem, ItemShop::ItemShopCharaItemLoader>},
+        {"ccbItems/QuestItem.ccbi", "questItemNode", &read<Quest::QuestItem, Quest::QuestItemLoader>},
     };
     return table;
 }
