@@ -206,6 +206,57 @@ TEST_F(SdlRendererTest, PlainFillsBlendInEachModeWithinTheClip)
     }
 }
 
+// A picture whose rows mix clear, half-clear and opaque runs blends every pixel by its own
+// alpha: at its own size, stretched, tinted, and cut by a clip that starts inside a run.
+TEST_F(SdlRendererTest, ClearAndOpaqueRunsOfAPictureBlendPixelByPixel)
+{
+    const std::uint8_t alphas[16] = {0, 0, 128, 255, 255, 255, 0, 255, 255, 128, 255, 255, 255, 255, 0, 64};
+    std::vector<std::uint8_t> rgba(16 * 4 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 16; ++x) {
+            // Each row shifted by one, so that rows differ.
+            const std::uint8_t a = alphas[(x + y) % 16];
+            const std::uint8_t texel[4] = {255, 0, 0, a};
+            std::memcpy(rgba.data() + (y * 16 + x) * 4, texel, 4);
+        }
+    engine::RefPtr<engine::Texture2D> texture(engine::Texture2D::createWithData(std::move(rgba), 16, 4));
+    texture->setAntiAlias(false);
+    struct Case {
+        const char* name;
+        int scale;
+        Color4B tint;
+        float clipLeft;
+    };
+    const Case cases[] = {
+        {"own size", 1, Color4B(255, 255, 255, 255), 0},
+        {"own size, clipped", 1, Color4B(255, 255, 255, 255), 14},
+        {"stretched, clipped", 3, Color4B(255, 255, 255, 255), 21},
+        {"tinted", 2, Color4B(128, 255, 255, 200), 0},
+    };
+    const Color4B back(0, 0, 255, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _renderer->beginFrame(back);
+        _renderer->pushClip(engine::Rect(c.clipLeft, 0, 64, 64));
+        // Top-left at pixel (10, 10).
+        quad(10, 54 - 4.0f * float(c.scale), 10 + 16.0f * float(c.scale), 54, c.tint, engine::BlendMode::Alpha,
+             texture.get());
+        _renderer->popClip();
+        _renderer->endFrame();
+        engine::Image* image = frame();
+        int wrong = 0;
+        for (int y = 10; y < 10 + 4 * c.scale; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int tx = (x - 10) / c.scale, ty = (y - 10) / c.scale;
+                const bool drawn = x >= 10 && tx < 16 && float(x) >= c.clipLeft;
+                const int a = drawn ? alphas[(tx + ty) % 16] * c.tint.a / 255 : 0;
+                const Color4B want(std::uint8_t(c.tint.r * a / 255), 0, std::uint8_t(255 - a), 255);
+                wrong += !near(pixel(image, x, y), want, 2);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(SdlRendererTest, TexturesFollowTheirPixels)
 {
     engine::RefPtr<engine::Texture2D> texture(engine::Texture2D::createWithData(std::vector<std::uint8_t>(4 * 4 * 4, 255), 4, 4));

@@ -19,6 +19,7 @@ namespace engine {
 
 class Image;
 struct SdlTextureHandle;
+struct SdlRowSpan;
 
 // The renderer on SDL: for a window (an SDL_Renderer on it) or for an offscreen RGBA
 // surface drawn by SDL's software renderer, which needs no display (SDL_VIDEODRIVER=dummy).
@@ -30,7 +31,8 @@ struct SdlTextureHandle;
 // plain one) is drawn as one rectangle, its edges on whole pixels (floor), so that rectangles
 // meeting at an edge neither leave a gap nor overlap: on the offscreen surface the renderer
 // blends it in itself (scaled copies of texture parts are kept, up to 32 MiB, while they are
-// in use); elsewhere it is an SDL copy (or fill) when wholly inside the clip. On the offscreen surface a turned or
+// in use, with where each row is wholly clear or opaque, so that those runs are skipped or
+// copied); elsewhere it is an SDL copy (or fill) when wholly inside the clip. On the offscreen surface a turned or
 // mirrored quad of one colour (a parallelogram, its picture mapped evenly, alpha or additive)
 // is drawn by the renderer too: a pixel is covered when the point one pixel right and down of
 // its top-left corner falls inside (or on a right or lower edge), so that upright edges land
@@ -104,8 +106,10 @@ private:
     // Fills r with the colour in the offscreen surface, within the clip; true.
     bool fillSurface(const PixelRect& r, const Color4B& color, BlendMode blend);
     // Blends straight RGBA pixels (pitch bytes a row; 0 repeats one row) over r into the
-    // offscreen surface, within the clip.
-    void blendPicture(const std::uint8_t* from, int pitch, const PixelRect& r, const Color4B& color, BlendMode blend);
+    // offscreen surface, within the clip; spans (one a row of r, or null) tell where the
+    // pixels are wholly clear or opaque.
+    void blendPicture(const std::uint8_t* from, int pitch, const PixelRect& r, const Color4B& color, BlendMode blend,
+                      const SdlRowSpan* spans);
     void setTextureState(SdlTextureHandle* handle, Texture2D* texture, BlendMode blend, const Color4B& mod);
     // Draws indices[0..5] as one rectangle when they make one (see above); false otherwise.
     bool drawAsRectangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,

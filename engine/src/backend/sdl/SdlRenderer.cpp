@@ -15,7 +15,15 @@
 
 namespace engine {
 
+// Where a row of a picture is wholly clear and wholly opaque, in pixels from its left: clear
+// before clear0 and from clear1 on, opaque in [opaque0, opaque1) (its longest such run).
+struct SdlRowSpan {
+    int clear0, opaque0, opaque1, clear1;
+};
+
 namespace {
+
+using RowSpan = SdlRowSpan;
 
 // Scaled copies of texture parts kept for the software path, per renderer.
 constexpr std::size_t SCALED_BUDGET_BYTES = 32u * 1024u * 1024u;
@@ -37,11 +45,46 @@ struct ScaleKeyHash {
     }
 };
 
-// Straight RGBA pixels, width x height, top row first.
+// The spans of each row of width x height straight RGBA pixels (pitch bytes a row).
+std::vector<RowSpan> rowSpans(const std::uint8_t* pixels, std::size_t pitch, int width, int height)
+{
+    std::vector<RowSpan> spans(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* alpha = pixels + std::size_t(y) * pitch + 3;
+        RowSpan span{width, 0, 0, 0};
+        int run = -1;
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t a = alpha[std::size_t(x) * 4];
+            if (a != 0) {
+                span.clear0 = std::min(span.clear0, x);
+                span.clear1 = x + 1;
+            }
+            if (a == 255) {
+                if (run < 0)
+                    run = x;
+                if (x + 1 - run > span.opaque1 - span.opaque0) {
+                    span.opaque0 = run;
+                    span.opaque1 = x + 1;
+                }
+            } else {
+                run = -1;
+            }
+        }
+        if (span.clear1 == 0)
+            span = {0, 0, 0, 0};
+        spans[std::size_t(y)] = span;
+    }
+    return spans;
+}
+
+// Straight RGBA pixels, width x height, top row first, and their row spans. A part drawn at its
+// own size keeps only the spans of the texture's pixels.
 struct ScaledPicture {
     unsigned version = 0;
     std::uint64_t lastFrame = 0;
     std::vector<std::uint8_t> pixels;
+    std::vector<RowSpan> spans;
+    std::size_t bytes() const { return pixels.size() + spans.size() * sizeof(RowSpan); }
 };
 
 // A turned quad of a texture, as kept for the software path: three corners (the first and
@@ -73,6 +116,8 @@ struct TurnedPicture {
     std::uint64_t lastFrame = 0;
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
+    std::vector<RowSpan> spans;
+    std::size_t bytes() const { return pixels.size() + spans.size() * sizeof(RowSpan); }
 };
 
 } // namespace
@@ -101,9 +146,9 @@ struct SdlTextureHandle : Texture2D::BackendHandle {
     void dropScaled()
     {
         for (const auto& [key, picture] : scaled)
-            context->scaledBytes -= picture.pixels.size();
+            context->scaledBytes -= picture.bytes();
         for (const auto& [key, picture] : turned)
-            context->scaledBytes -= picture.pixels.size();
+            context->scaledBytes -= picture.bytes();
         scaled.clear();
         turned.clear();
     }
@@ -240,16 +285,10 @@ inline void blendPair(const std::uint8_t* s, std::uint8_t* d, bool plain, const 
     std::memcpy(d, &out, 8);
 }
 
-// Alpha blending, tinted by mod (r, g, b, a), two pixels at a time: what SDL's blend gives,
-// give or take one in a channel.
-void blendAlpha(const std::uint8_t* from, int pitch, int width, int height, SDL_Surface* surface, int x, int y,
-                const Color4B& mod)
+// Alpha blending of width pixels from s over d, tinted by tint unless plain.
+void blendRowAlpha(const std::uint8_t* s, std::uint8_t* d, int width, bool plain, const Pixels2& tint)
 {
-    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
-    const Pixels2 tint = {mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b, mod.a};
-    for (int row = 0; row < height; ++row) {
-        const std::uint8_t* s = from + std::size_t(row) * std::size_t(pitch);
-        std::uint8_t* d = pixelAt(surface, x, y + row);
+    {
         int i = 0;
         // Four pixels at a time: most are wholly transparent or (untinted) wholly opaque.
         constexpr std::uint64_t alphas = 0xFF000000FF000000ull;
@@ -275,6 +314,36 @@ void blendAlpha(const std::uint8_t* from, int pitch, int width, int height, SDL_
             blendPair(src, dst, plain, tint);
             std::memcpy(d, dst, 4);
         }
+    }
+}
+
+// Alpha blending, tinted by mod (r, g, b, a), two pixels at a time: what SDL's blend gives,
+// give or take one in a channel. With spans (those of the rows drawn, their columns from
+// spanX to the left of the first pixel drawn), clear runs are skipped and, untinted, opaque
+// runs copied.
+void blendAlpha(const std::uint8_t* from, int pitch, int width, int height, SDL_Surface* surface, int x, int y,
+                const Color4B& mod, const RowSpan* spans, int spanX)
+{
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    const Pixels2 tint = {mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b, mod.a};
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* s = from + std::size_t(row) * std::size_t(pitch);
+        std::uint8_t* d = pixelAt(surface, x, y + row);
+        if (!spans) {
+            blendRowAlpha(s, d, width, plain, tint);
+            continue;
+        }
+        const RowSpan& span = spans[row];
+        auto local = [&](int v) { return std::clamp(v - spanX, 0, width); };
+        const int lo = local(span.clear0), hi = std::max(lo, local(span.clear1));
+        if (!plain) {
+            blendRowAlpha(s + std::size_t(lo) * 4, d + std::size_t(lo) * 4, hi - lo, plain, tint);
+            continue;
+        }
+        const int o0 = std::clamp(local(span.opaque0), lo, hi), o1 = std::clamp(local(span.opaque1), o0, hi);
+        blendRowAlpha(s + std::size_t(lo) * 4, d + std::size_t(lo) * 4, o0 - lo, plain, tint);
+        std::memcpy(d + std::size_t(o0) * 4, s + std::size_t(o0) * 4, std::size_t(o1 - o0) * 4);
+        blendRowAlpha(s + std::size_t(o1) * 4, d + std::size_t(o1) * 4, hi - o1, plain, tint);
     }
 }
 
@@ -314,12 +383,12 @@ void fillAlpha(SDL_Surface* surface, int x, int y, int width, int height, const 
 }
 
 // Draws straight RGBA pixels (pitch bytes a row) onto the RGBA surface at (x, y), tinted by
-// mod, with SDL's blend arithmetic.
+// mod, with SDL's blend arithmetic; spans as for blendAlpha (or null).
 void blend(const std::uint8_t* from, int pitch, int width, int height, SDL_Surface* surface, int x, int y,
-           const Color4B& mod, BlendMode mode)
+           const Color4B& mod, BlendMode mode, const RowSpan* spans, int spanX)
 {
     if (mode == BlendMode::Alpha) {
-        blendAlpha(from, pitch, width, height, surface, x, y, mod);
+        blendAlpha(from, pitch, width, height, surface, x, y, mod, spans, spanX);
         return;
     }
     const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
@@ -621,7 +690,7 @@ void SdlRenderer::trimScaled()
     auto trim = [&](auto& pictures) {
         for (auto it = pictures.begin(); it != pictures.end();) {
             if (it->second.lastFrame + 1 < _context->frame) {
-                _context->scaledBytes -= it->second.pixels.size();
+                _context->scaledBytes -= it->second.bytes();
                 it = pictures.erase(it);
             } else {
                 ++it;
@@ -890,35 +959,38 @@ bool SdlRenderer::copyToSurface(Texture2D* texture, const SDL_Rect& src, const P
                                 BlendMode blend)
 {
     const int width = r.x1 - r.x0, height = r.y1 - r.y0;
-    const std::uint8_t* from;
-    int pitch;
-    if (width == src.w && height == src.h) {
-        pitch = texture->getPixelsWide() * 4;
-        from = texture->getData().data() + std::size_t(src.y) * std::size_t(pitch) + std::size_t(src.x) * 4;
-    } else {
-        // Larger pictures are left to SDL.
-        if (std::size_t(width) * std::size_t(height) * 4 > SCALED_BUDGET_BYTES / 4)
+    const bool own = width == src.w && height == src.h;
+    // Larger pictures are left to SDL.
+    if (!own && std::size_t(width) * std::size_t(height) * 4 > SCALED_BUDGET_BYTES / 4)
+        return false;
+    const bool linear = texture->isAntiAlias();
+    SdlTextureHandle* handle = handleFor(texture);
+    const ScaleKey key{src.x, src.y, src.w, src.h, width, height, linear};
+    const int texturePitch = texture->getPixelsWide() * 4;
+    const std::uint8_t* part =
+        texture->getData().data() + std::size_t(src.y) * std::size_t(texturePitch) + std::size_t(src.x) * 4;
+    auto it = handle->scaled.find(key);
+    if (it == handle->scaled.end() || it->second.version != texture->getVersion()) {
+        ScaledPicture& picture = handle->scaled[key];
+        _context->scaledBytes -= picture.bytes();
+        if (own) {
+            picture.pixels.clear();
+            picture.spans = rowSpans(part, std::size_t(texturePitch), width, height);
+        } else if (stretch(*texture, src, width, height, linear, picture.pixels)) {
+            picture.spans = rowSpans(picture.pixels.data(), std::size_t(width) * 4, width, height);
+        } else {
+            handle->scaled.erase(key);
             return false;
-        const bool linear = texture->isAntiAlias();
-        SdlTextureHandle* handle = handleFor(texture);
-        const ScaleKey key{src.x, src.y, src.w, src.h, width, height, linear};
-        auto it = handle->scaled.find(key);
-        if (it == handle->scaled.end() || it->second.version != texture->getVersion()) {
-            ScaledPicture& picture = handle->scaled[key];
-            _context->scaledBytes -= picture.pixels.size();
-            if (!stretch(*texture, src, width, height, linear, picture.pixels)) {
-                handle->scaled.erase(key);
-                return false;
-            }
-            _context->scaledBytes += picture.pixels.size();
-            picture.version = texture->getVersion();
-            it = handle->scaled.find(key);
         }
-        it->second.lastFrame = _context->frame;
-        pitch = width * 4;
-        from = it->second.pixels.data();
+        _context->scaledBytes += picture.bytes();
+        picture.version = texture->getVersion();
+        it = handle->scaled.find(key);
     }
-    blendPicture(from, pitch, r, color, blend);
+    it->second.lastFrame = _context->frame;
+    if (own)
+        blendPicture(part, texturePitch, r, color, blend, it->second.spans.data());
+    else
+        blendPicture(it->second.pixels.data(), width * 4, r, color, blend, it->second.spans.data());
     return true;
 }
 
@@ -941,12 +1013,12 @@ bool SdlRenderer::fillSurface(const PixelRect& r, const Color4B& color, BlendMod
     const std::uint8_t rgba[4] = {color.r, color.g, color.b, color.a};
     for (std::size_t i = 0; i < _fillRow.size(); i += 4)
         std::memcpy(_fillRow.data() + i, rgba, 4);
-    blendPicture(_fillRow.data(), 0, {x0, r.y0, x1, r.y1}, Color4B(255, 255, 255, 255), blend);
+    blendPicture(_fillRow.data(), 0, {x0, r.y0, x1, r.y1}, Color4B(255, 255, 255, 255), blend, nullptr);
     return true;
 }
 
 void SdlRenderer::blendPicture(const std::uint8_t* from, int pitch, const PixelRect& r, const Color4B& color,
-                               BlendMode blend)
+                               BlendMode blend, const RowSpan* spans)
 {
     const PixelRect& d = _drawable;
     const int x0 = std::max(r.x0, d.x0), y0 = std::max(r.y0, d.y0);
@@ -956,7 +1028,8 @@ void SdlRenderer::blendPicture(const std::uint8_t* from, int pitch, const PixelR
     flush();
     SDL_RenderFlush(_renderer);
     from += std::size_t(y0 - r.y0) * std::size_t(pitch) + std::size_t(x0 - r.x0) * 4;
-    ::engine::blend(from, pitch, x1 - x0, y1 - y0, _surface, x0, y0, color, blend);
+    ::engine::blend(from, pitch, x1 - x0, y1 - y0, _surface, x0, y0, color, blend, spans ? spans + (y0 - r.y0) : nullptr,
+                    x0 - r.x0);
 }
 
 bool SdlRenderer::drawAsTurned(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
@@ -1024,15 +1097,16 @@ bool SdlRenderer::drawAsTurned(Texture2D* texture, bool plainTexture, const Vert
         return true;
     TurnedPicture& picture = handle->turned[key];
     if (picture.pixels.empty() || picture.version != texture->getVersion()) {
-        _context->scaledBytes -= picture.pixels.size();
+        _context->scaledBytes -= picture.bytes();
         drawTurned(*texture, key, width, height, picture.pixels);
-        _context->scaledBytes += picture.pixels.size();
+        picture.spans = rowSpans(picture.pixels.data(), std::size_t(width) * 4, width, height);
+        _context->scaledBytes += picture.bytes();
         picture.version = texture->getVersion();
         picture.width = width;
         picture.height = height;
     }
     picture.lastFrame = _context->frame;
-    blendPicture(picture.pixels.data(), picture.width * 4, r, color, blend);
+    blendPicture(picture.pixels.data(), picture.width * 4, r, color, blend, picture.spans.data());
     ++_callsCounting;
     return true;
 }
