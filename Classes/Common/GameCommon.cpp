@@ -309,6 +309,16 @@ void GameCommon::createMenuButton()
     menu->setPosition(engine::Vec2(0, -menu->getContentSize().height));
     _menuButton = menu;
     _uiContainer->addChild(menu, 5, 5);
+    if (!_characterContainer)
+        return;
+    for (engine::Node* character : _characterContainer->getChildren()) {
+        auto* card = dynamic_cast<Character::CharacterPhotoItems*>(character);
+        if (card && card->isRunning() && card->__getMeterFlag() == SimSettingConst::meterStarusNewMessage) {
+            menu->Button0BatchOn(nullptr);
+            menu->Button9BatchOn(nullptr);
+            break;
+        }
+    }
 }
 
 void GameCommon::createMainMovieBtn()

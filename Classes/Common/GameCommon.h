@@ -113,7 +113,9 @@ public:
     // wired to the screen: help, reservation gift, messenger, stamina item, and stamina at
     // zero to the video button offer.
     void createMenuHeader();
-    // The home menu in the UI container at z 5, tag 5, (0, -its height).
+    // The home menu in the UI container at z 5, tag 5, (0, -its height). The home cards are
+    // made first and post their new-message badges as they enter, before any menu hears them,
+    // so the menu starts with badges 0 and 9 raised when a card already shows a new message.
     void createMenuButton();
     // The home video button in the UI container at (0, 40).
     void createMainMovieBtn();
