@@ -182,8 +182,25 @@ TEST_F(SettingsScreen, SharingToTwitterAddsTheHashtags)
 
 TEST_F(SettingsScreen, BackAndForthFromTheBackgroundAsksForTheReturnAdButNoLoadingPopup)
 {
+    java().record(GameSettings::kMainActivityClass, "showLocalNotification", "(Ljava/lang/String;II)V");
+    java().record(GameSettings::kMainActivityClass, "cancelLocalNotification", "(I)V");
     ASSERT_TRUE(reachSettings());
-    ASSERT_TRUE(run("advance 100\nbackground\nforeground\nexpect-log AdManager::getFrequency:inters_return"));
+    ASSERT_TRUE(run("advance 100\nbackground"));
+    // No character waits for a message: the daily reminder at 21:00 local alone.
+    const long long local = (clock().now() + 9 * 3600) % 86400;
+    std::vector<std::string> shown;
+    for (const auto& call : java().calls())
+        if (call.name == "showLocalNotification")
+            shown.push_back(std::to_string(std::get<int>(call.args.at(2))) + " " +
+                            std::to_string(std::get<int>(call.args.at(1))));
+    EXPECT_EQ(shown, std::vector<std::string>{"100 " + std::to_string(21 * 3600 - local)});
+    java().clear();
+    ASSERT_TRUE(run("foreground\nexpect-log AdManager::getFrequency:inters_return"));
+    std::vector<int> cancelled;
+    for (const auto& call : java().calls())
+        if (call.name == "cancelLocalNotification")
+            cancelled.push_back(std::get<int>(call.args.at(0)));
+    EXPECT_EQ(cancelled, (std::vector<int>{100, 1, 2, 3}));
     frames(2);
     EXPECT_TRUE(expectGone("common::LoadingPopup"));
     ASSERT_TRUE(run("run 6"));
