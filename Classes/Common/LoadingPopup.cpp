@@ -3,7 +3,6 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/director/Director.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 
@@ -52,8 +51,7 @@ bool LoadingPopup::init()
 void LoadingPopup::onEnter()
 {
     PopupBase::onEnter();
-    engine::NotificationCenter::getInstance().addObserver(this, "SimCloseLoading",
-                                                          [this](engine::Ref* sender) { __closeLoading(sender); });
+    _observers.observe("SimCloseLoading", [this](engine::Ref* sender) { __closeLoading(sender); });
 }
 
 void LoadingPopup::onEnterTransitionDidFinish()
@@ -65,7 +63,7 @@ void LoadingPopup::onEnterTransitionDidFinish()
 
 void LoadingPopup::onExit()
 {
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    _observers.clear();
     removeTouchListener();
     Layer::onExit();
 }

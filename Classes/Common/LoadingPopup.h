@@ -2,6 +2,8 @@
 
 #include "Common/PopupBase.h"
 
+#include "engine/events/Observers.h"
+
 namespace engine {
 class LayerColor;
 }
@@ -34,6 +36,7 @@ private:
 
     // Owned (retained) from initialisation until it is attached, then held by the popup too.
     engine::LayerColor* _overlay = nullptr;
+    engine::Observers _observers{this};
 };
 
 } // namespace common

@@ -128,12 +128,6 @@ void MyProfileDialog::onEnterTransitionDidFinish()
     DialogFrame::popIn(_dialogBase.get());
 }
 
-void MyProfileDialog::onExit()
-{
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-    PopupBase::onExit();
-}
-
 void MyProfileDialog::editBoxEditingDidEnd(engine::EditBox*)
 {
     __checkName();

@@ -51,7 +51,6 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     // The edit box: the end of editing (the return key, a tap elsewhere) checks the typed
     // name.

@@ -61,8 +61,7 @@ bool MenuButtonItem::init()
 
 void MenuButtonItem::__observe(const char* name, void (MenuButtonItem::*handler)(engine::Ref*))
 {
-    engine::NotificationCenter::getInstance().addObserver(this, name,
-                                                          [this, handler](engine::Ref* sender) { (this->*handler)(sender); });
+    _observers.observe(name, [this, handler](engine::Ref* sender) { (this->*handler)(sender); });
 }
 
 void MenuButtonItem::onEnter()
@@ -84,7 +83,7 @@ void MenuButtonItem::onEnter()
 
 void MenuButtonItem::onExit()
 {
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    _observers.clear();
     engine::Layer::onExit();
 }
 

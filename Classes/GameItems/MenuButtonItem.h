@@ -3,6 +3,7 @@
 #include "Common/LayoutBacked.h"
 
 #include "engine/base/RefPtr.h"
+#include "engine/events/Observers.h"
 #include "engine/scene/Layer.h"
 
 #include <string>
@@ -98,6 +99,7 @@ private:
     bool _enabled = true;
     int _activeTag = -1;
     bool _blocking = false;
+    engine::Observers _observers{this};
 };
 
 } // namespace MainMenu

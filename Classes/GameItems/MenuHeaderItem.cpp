@@ -7,7 +7,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/cache/SpriteFrameCache.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -79,14 +78,13 @@ bool MenuHeaderItem::init()
 void MenuHeaderItem::onEnter()
 {
     engine::Layer::onEnter();
-    engine::NotificationCenter::getInstance().addObserver(
-        this, "SimMenuHeaderItem", [this](engine::Ref* sender) { foregroundStatusExpBar(sender); });
+    _observers.observe("SimMenuHeaderItem", [this](engine::Ref* sender) { foregroundStatusExpBar(sender); });
     initStatusExpBar();
 }
 
 void MenuHeaderItem::onExit()
 {
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    _observers.clear();
     __stopCountDown();
     engine::Layer::onExit();
 }

@@ -5,6 +5,7 @@
 #include "Common/VoidCallBackHandler.h"
 
 #include "engine/base/RefPtr.h"
+#include "engine/events/Observers.h"
 #include "engine/scene/Layer.h"
 
 #include <cstdint>
@@ -123,6 +124,7 @@ private:
     VoidCallBackHandler _handlerLimeMesse;
     VoidCallBackHandler _handlerUseItem;
     VoidCallBackHandler _handlerMovieBtn;
+    engine::Observers _observers{this};
 };
 
 } // namespace MainMenu

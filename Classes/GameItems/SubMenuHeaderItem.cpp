@@ -83,12 +83,6 @@ void SubMenuHeaderItem::onEnter()
     __changeHeader();
 }
 
-void SubMenuHeaderItem::onExit()
-{
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-    engine::Layer::onExit();
-}
-
 void SubMenuHeaderItem::changeHeader(int nowView, const std::string& title)
 {
     _nowView = nowView;

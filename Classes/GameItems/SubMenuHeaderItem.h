@@ -31,8 +31,6 @@ public:
     bool init() override;
     // Applies the variant of the view and the title.
     void onEnter() override;
-    // Removes the header's notification observers.
-    void onExit() override;
 
     // Stores the view (common::GameManager's view numbers) and the title's sprite-frame name
     // (empty keeps the picture), then applies them.

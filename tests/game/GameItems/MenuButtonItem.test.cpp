@@ -200,7 +200,7 @@ TEST_F(MenuButtonTest, LeavingTheStageStopsListening)
     layer->removeChild(menu);
     engine::NotificationCenter::getInstance().postNotification("sim_menu_batch0_on");
     EXPECT_FALSE(menu->getBadge(0)->isVisible());
-    EXPECT_EQ(engine::NotificationCenter::getInstance().removeAllObservers(menu), 0);
+    EXPECT_EQ(engine::NotificationCenter::getInstance().observerCount("sim_menu_batch0_on"), 0u);
 }
 
 } // namespace

@@ -388,8 +388,10 @@ TEST_F(MenuHeaderTest, LeavingStopsTheCountdownAndTheObserver)
     seed(8, 3, 0);
     ASSERT_NE(open(), nullptr);
     engine::RefPtr<MenuHeaderItem> kept(header);
+    auto& center = engine::NotificationCenter::getInstance();
+    EXPECT_EQ(center.observerCount("SimMenuHeaderItem"), 1u);
     layer->removeChild(header);
-    EXPECT_FALSE(engine::NotificationCenter::getInstance().hasObserver(header, "SimMenuHeaderItem"));
+    EXPECT_EQ(center.observerCount("SimMenuHeaderItem"), 0u);
     runSeconds(30);
     EXPECT_EQ(storedStamina(), 3) << "away from the home screen nothing counts";
 }
