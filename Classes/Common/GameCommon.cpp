@@ -11,6 +11,7 @@
 #include "Common/RectangleBase.h"
 #include "Common/SimFunc.h"
 #include "Common/Sounds.h"
+#include "Common/Typewriter/TypewriterLayer.h"
 #include "GameDialog/BadDialog.h"
 #include "GameDialog/BadDialogCreator.h"
 #include "GameDialog/CharaDetailDialogCreator.h"
@@ -72,6 +73,7 @@
 #include "engine/director/TransitionSlideInL.h"
 #include "engine/director/TransitionSlideInR.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 
@@ -185,9 +187,7 @@ void GameCommon::onEnter()
     __observe("SimViewCharaEd01", &GameCommon::__viewCharaEd01);
     __observe("SimViewCharaEd02", &GameCommon::__viewCharaEd02);
     __observe("SimViewCharaEd03", &GameCommon::__viewCharaEd03);
-    _observers.observe("SimViewCharaEdAfter", [](engine::Ref*) {
-        engine::log("GameCommon: SimViewCharaEdAfter: the after-stories come with the scenario player");
-    });
+    __observe("SimViewCharaEdAfter", &GameCommon::__viewCharaEdAfter);
     __observe("SimViewCharaDetail", &GameCommon::__viewCharaDetail);
     __observe("SimViewTalkDetail", &GameCommon::__replaceTalkDetail);
     __observe("SimMyPageViewUser", &GameCommon::__viewChangeProf);
@@ -1046,18 +1046,45 @@ void GameCommon::viewCharaEd02(int relationId)
         data->setBadEnd02FirstClear(relationId, true);
 }
 
+void GameCommon::__playStory(int relationId, const char* kind, void (GameCommon::*close)(engine::Ref*))
+{
+    const engine::VariantMap art = engine::FileUtils::getInstance().getVariantMapFromFile("GameText/CharaIllustType.plist");
+    const engine::VariantMap stories = engine::FileUtils::getInstance().getVariantMapFromFile("GameText/CharaText.plist");
+    engine::VariantMap story;
+    auto entry = stories.find(std::to_string(relationId));
+    if (entry != stories.end()) {
+        const engine::VariantMap& both = entry->second.asVariantMap();
+        auto it = both.find(kind);
+        if (it != both.end())
+            story = it->second.asVariantMap();
+    }
+    _storyRelationId = relationId;
+    auto* player = Typewriter::TypewriterLayer::create(this, art, story, true);
+    if (!player) {
+        // No player: the story counts as closed, so what it wins is not lost.
+        (this->*close)(nullptr);
+        return;
+    }
+    __setViewGameSub(player, CallBackHandler(this, close));
+}
+
 void GameCommon::viewCharaEd03(int relationId)
 {
-    engine::log("GameCommon::viewCharaEd03 relation[%d]: the date story comes with the scenario player; "
-                "closed at once",
-                relationId);
+    engine::log("GameCommon::viewCharaEd03 relation[%d]", relationId);
     if (inMessenger()) {
         if (_talkDetailFooter)
             _talkDetailFooter->setDefaultTimeline();
-        __viewCharaHappyEndClose(nullptr);
+        __playStory(relationId, "DateStory", &GameCommon::__viewCharaHappyEndClose);
+    } else {
+        __playStory(relationId, "DateStory", &GameCommon::__viewBackLimeFriend);
     }
-    else
-        __viewBackLimeFriend(nullptr);
+}
+
+void GameCommon::viewCharaEdAfter(int relationId)
+{
+    engine::log("GameCommon::viewCharaEdAfter relation[%d]", relationId);
+    __playStory(relationId, "AfterStory",
+                inMessenger() ? &GameCommon::__viewChara08Clear : &GameCommon::__viewBackLimeFriend);
 }
 
 void GameCommon::viewCharaBadEnd(int relationId)
@@ -1086,15 +1113,34 @@ void GameCommon::__viewCharaEd03(engine::Ref* sender)
     viewCharaEd03(tagOf(sender));
 }
 
+void GameCommon::__viewCharaEdAfter(engine::Ref* sender)
+{
+    engine::log("GameCommon: SimViewCharaEdAfter");
+    viewCharaEdAfter(tagOf(sender));
+}
+
 void GameCommon::__viewCharaHappyEndClose(engine::Ref*)
 {
     auto* manager = GameManager::getInstance();
     manager->setNowViewType(5);
-    setHappyEndFirstClear(manager->getViewRelationId());
+    // The character whose story was played wins it (the open conversation's when none was).
+    const int played = _storyRelationId;
+    _storyRelationId = 0;
+    setHappyEndFirstClear(played > 0 ? played : manager->getViewRelationId());
+}
+
+void GameCommon::__viewChara08Clear(engine::Ref*)
+{
+    _storyRelationId = 0;
+    GameManager::getInstance()->setNowViewType(5);
+    viewDialog(DialogBaseCreator::createCommentLayer(
+        "AfterStory开放了！",
+        "一次好感度达到95%以上通关的角色\n从朋友一览可以观看AfterStory。\n（解放前的最高好感度会被继承）"));
 }
 
 void GameCommon::__viewBackLimeFriend(engine::Ref*)
 {
+    _storyRelationId = 0;
     GameManager::getInstance()->setNowViewType(2);
 }
 
@@ -1133,8 +1179,7 @@ void GameCommon::setHappyEndFirstClear(int relationId)
     if (cleared >= 7 && !eighthOpen) {
         open(8);
     } else if (cleared >= 8 && eighthOpen) {
-        engine::log("GameCommon: after-story of character %d: the after-stories come with the scenario player",
-                    data->getMyFavorite());
+        viewCharaEdAfter(data->getMyFavorite());
     } else {
         __viewReview(nullptr);
     }

@@ -351,10 +351,14 @@ public:
     void viewCharaEd01(int relationId);
     // Bad ending 2, the same with its own first-clear flag.
     void viewCharaEd02(int relationId);
-    // The happy ending's date story. Until the scenario player exists it logs one line and
-    // closes at once as the story would: in views 3 and 5 through __viewCharaHappyEndClose,
-    // elsewhere through __viewBackLimeFriend.
+    // The happy ending's date story ("DateStory" of "GameText/CharaText.plist", an empty
+    // script when there is none) in the scenario player, in the game-sub container. In views 3
+    // and 5 the answer bar goes back to its default look and the close runs
+    // __viewCharaHappyEndClose; elsewhere (the friend list) __viewBackLimeFriend.
     void viewCharaEd03(int relationId);
+    // The after-story the same way; its close runs __viewChara08Clear in views 3 and 5, else
+    // __viewBackLimeFriend.
+    void viewCharaEdAfter(int relationId);
     // A conversation reopened after a bad ending: the bad-end form and "Sounds/badend.mp3".
     void viewCharaBadEnd(int relationId);
     // A conversation reopened after its happy ending: the happy-end form.
@@ -363,9 +367,13 @@ public:
     void __viewCharaEd01(engine::Ref* sender);
     void __viewCharaEd02(engine::Ref* sender);
     void __viewCharaEd03(engine::Ref* sender);
-    // The date story closed in the messenger: view 5, then the first clear of the open
-    // conversation's character (setHappyEndFirstClear).
+    void __viewCharaEdAfter(engine::Ref* sender);
+    // The date story closed in the messenger: view 5, then the first clear of the character
+    // whose story was played (setHappyEndFirstClear).
     void __viewCharaHappyEndClose(engine::Ref* sender);
+    // The after-story closed in the messenger: view 5 and the message that after-stories open
+    // in the friend list.
+    void __viewChara08Clear(engine::Ref* sender);
     // A story closed elsewhere: the friend list is the view again.
     void __viewBackLimeFriend(engine::Ref* sender);
     // View 5 and the bad-end form for the open conversation's character, with its sound.
@@ -388,6 +396,8 @@ protected:
 private:
     void __observe(const char* name, void (GameCommon::*handler)(engine::Ref*));
     bool __host(engine::Node* container, int z, PopupBase* popup, const CallBackHandler& close);
+    // Opens the character's story of that kind ("DateStory", "AfterStory") with its close.
+    void __playStory(int relationId, const char* kind, void (GameCommon::*close)(engine::Ref*));
     void __resumeAfterVideo();
     void __addTalkDetailFooter(float y, Lime::TalkDetailFooter* footer);
     void __finishLimeParamAction();
@@ -415,6 +425,8 @@ private:
     bool _loadingShown = false;
     bool _sceneChanging = false;
     bool _pausedForVideo = false;
+    // The character whose story plays now (0 when none).
+    int _storyRelationId = 0;
 };
 
 template <typename T>

@@ -176,9 +176,12 @@ TEST_F(ConversationRoute, ExcellentAnswersReachTheHappyEndingAndTheNextCharacter
     EXPECT_EQ(entries[4], (std::vector<int>{tag(4, 5, 1)}));
     EXPECT_FALSE(storeBool("simChara01HappyEndFirstClear"));
 
-    // The talk button after the last entry: the date story, which closes at once for now.
+    // The talk button after the last entry: the date story; its close wins the ending.
     ASSERT_TRUE(tap("talkButton"));
     frames(2);
+    ASSERT_TRUE(run("expect Typewriter::TypewriterLayer"));
+    EXPECT_FALSE(storeBool("simChara01HappyEndFirstClear"));
+    ASSERT_TRUE(run("run 0.5\ntap skipButton\nstep 150"));
     EXPECT_TRUE(storeBool("simChara01HappyEndFirstClear"));
     EXPECT_EQ(storeInt("simTotalHappyEndClear"), 1);
     EXPECT_TRUE(storeBool("simOpenChara04")) << "character 1 opens character 4";

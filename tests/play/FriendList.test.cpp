@@ -104,6 +104,8 @@ TEST_F(FriendList, TheButtonsAskTheScreenForTheStoriesAndTheCard)
     EXPECT_FALSE(shown(row(1)->getHappyEndButton()));
     ASSERT_TRUE(tapIn(row(2), "onHappyEnd"));
     EXPECT_EQ(asked, (std::vector<std::string>{"SimViewCharaEd03 2"}));
+    ASSERT_TRUE(run("run 0.5\ntap skipButton\nrun 2.5\nexpect-gone Typewriter::TypewriterLayer"));
+    EXPECT_EQ(common::GameManager::getInstance()->getNowViewType(), 2) << "a story from the list returns to it";
     ASSERT_TRUE(tapIn(row(3), "charaDetailButton"));
     ASSERT_TRUE(run("run 0.5\nexpect Dialog::CharaDetailDialog"));
     EXPECT_EQ(asked.back(), "SimViewCharaDetail 3");

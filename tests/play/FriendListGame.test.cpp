@@ -131,6 +131,7 @@ TEST_F(AfterStories, AnUnlockedAfterStoryIsAskedForAndALockedOneNeverIs)
     // Rows 8 and 7 stand at the top of the view.
     ASSERT_TRUE(tapIn(row(8), "onAfterStory"));
     EXPECT_EQ(asked, (std::vector<std::string>{"SimViewCharaEdAfter 8"}));
+    ASSERT_TRUE(run("run 0.5\ntap skipButton\nrun 2.5\nexpect-gone Typewriter::TypewriterLayer"));
     EXPECT_EQ(storeInt("simCharaMyFavorite"), 4) << "no favourite is chosen any more";
     // Character 7's button is hidden; a press that still reaches it does nothing.
     ASSERT_FALSE(shown(row(7)->getAfterStoryButton()));
