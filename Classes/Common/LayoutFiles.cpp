@@ -7,6 +7,7 @@
 #include "Common/Typewriter/CCBTypewriter.h"
 #include "Common/Typewriter/CCBTypewriterLoader.h"
 #include "GameDialog/BadDialog.h"
+#include "GameDialog/LimeFriendStillDialog.h"
 #include "GameDialog/CharaDetailDialog.h"
 #include "GameDialog/DailyBonusDialog.h"
 #include "GameDialog/ItemDialog.h"
@@ -70,6 +71,7 @@ const std::vector<LayoutFiles::Entry>& LayoutFiles::all()
         {"ccbItems/LimeFriendItem.ccbi", "listItemNode", &read<Lime::FriendItem, Lime::FriendItemLoader>},
         {"ccbItems/LimeMyPage.ccbi", "LimeLayer", &read<Lime::LimeMyPageLayerCcb, Lime::LimeMyPageLayerLoader>},
         {"ccbItems/DefaultDialog.ccbi", "dialog", &read<DialogBase, DialogBaseLoader>},
+        {"ccbItems/LimeFriendStillItem.ccbi", "itemNode", &read<Dialog::LimeFriendStillDialog, Dialog::LimeFriendStillDialogLoader>},
         {"ccbItems/LimeTalkDetail.ccbi", "LimeLayer", &read<Lime::LimeTalkDetailLayer>},
         {"ccbItems/LimeTalkDetailChoiceAnswer.ccbi", "choiceNode", &read<Lime::ChoiceAnswerItem, Lime::ChoiceAnswerItemLoader>},
         {"ccbItems/LimeTalkDetailFooter.ccbi", "limeHeaderNode", &read<Lime::TalkDetailFooter, Lime::TalkDetailFooterLoader>},

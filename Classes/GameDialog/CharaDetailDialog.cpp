@@ -1,4 +1,6 @@
 #include "GameDialog/CharaDetailDialog.h"
+#include "GameDialog/LimeFriendStillDialog.h"
+#include "GameDialog/LimeFriendStillDialogCreator.h"
 
 #include "Common/CommFunc.h"
 #include "Common/DataManager.h"
@@ -10,6 +12,7 @@
 #include "PlatformBridges/AppShare.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
@@ -218,8 +221,14 @@ void CharaDetailDialog::__onSNS(engine::Ref* sender, unsigned)
 
 void CharaDetailDialog::__onStill(engine::Ref*, unsigned)
 {
-    engine::log("CharaDetailDialog::__onStill relation[%d]: the still viewer comes with the event stills",
-                _relationId);
+    LimeFriendStillDialog* viewer = LimeFriendStillDialogCreator::createLayer(_relationId);
+    if (!viewer)
+        return;
+    // Over the whole window, its top-left corner on the window's, wherever the card stands.
+    viewer->setIgnoreAnchorPointForPosition(false);
+    viewer->setAnchorPoint(engine::Vec2(0, 1));
+    viewer->setPosition(convertToNodeSpace(engine::Vec2(0, engine::Director::getInstance()->getWinSize().height)));
+    addChild(viewer);
 }
 
 } // namespace Dialog

@@ -95,7 +95,7 @@ TEST_F(CharaCard, TheStillButtonWorksOnlyOnceTheHappyEndingWasFirstReached)
                        engine::Control::State::DISABLED})
         EXPECT_EQ(still->getBackgroundSpriteForState(state)->getSpriteFrame(), riku);
     ASSERT_TRUE(run("tap stillButton"));
-    EXPECT_TRUE(run("expect-log __onStill relation[2]"));
+    EXPECT_TRUE(run("run 0.2\nexpect Dialog::LimeFriendStillDialog")) << "the card opens its stills";
 }
 
 TEST_F(CharaCard, TheRestartAsksFirstThenResetsTheRouteAndOpensTheConversationOnce)
