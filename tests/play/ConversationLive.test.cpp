@@ -6,6 +6,8 @@
 #include "PlatformBridges/AdSettings.h"
 #include "ScriptRunner.h"
 
+#include "Common/SimFunc.h"
+#include "engine/director/Director.h"
 #include "engine/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +217,59 @@ TEST_F(ConversationLive, BackDoesNothingOnceAnEndingWasReached)
     runSeconds(0.5);
     ASSERT_NE(conversation(), nullptr);
     EXPECT_EQ(common::GameManager::getInstance()->getViewRelationId(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using gametest::RouteTest;
+
+class ConversationTables : public RouteTest {};
+
+TEST_F(ConversationTables, EndingEntriesWithAGapOrAStrayKeyShowEveryNumberedEntryInOrder)
+{
+    seedStoreBool("simChara01BadEnd01Clear", true);
+    seedStoreBool("simFirstOpenTalkDetailChara01", true);
+    ASSERT_TRUE(reachHome());
+    engine::VariantMap game = common::SimFunc::getRelationGameList(1);
+    auto entry = [](const char* text) {
+        engine::VariantMap e;
+        e["OpponentFlag"] = engine::VariantValue(true);
+        e["Text"] = engine::VariantValue(engine::VariantVector{engine::VariantValue(text)});
+        return engine::VariantValue(e);
+    };
+    engine::VariantMap list;
+    list["1"] = entry("one");
+    list["3"] = entry("three");
+    list["10"] = entry("ten");
+    list["x"] = entry("stray");
+    engine::VariantMap ending;
+    ending["LimeText"] = engine::VariantValue(list);
+    game["BadEnd01Text"] = engine::VariantValue(ending);
+    engine::Director::getInstance()->replaceScene(
+        LimeTalkDetailLayer::scene(1, game, common::SimFunc::toRelationTagGetCharacterList(1)));
+    runSeconds(0.5);
+    ASSERT_NE(conversation(), nullptr);
+    const std::vector<int> all = conversation()->getBlockTags();
+    const std::vector<int> tail(all.end() - 3, all.end());
+    EXPECT_EQ(tail, (std::vector<int>{tag(4, 1, 1), tag(4, 3, 1), tag(4, 10, 1)}));
+    EXPECT_FALSE(expectText("stray"));
+}
+
+TEST_F(ConversationTables, ASecondReportForAnAnsweredQuestionScoresNothing)
+{
+    seedStoreFloat("simChara01Param", 20.0f);
+    seedStoreBool("simFirstOpenTalkDetailChara01", true);
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(1));
+    ASSERT_TRUE(answer(Lime::AnswerTimelineGood));
+    engine::RefPtr<engine::Node> again(engine::Node::create());
+    again->setTag(Lime::AnswerTimelineExcellent);
+    conversation()->__setCharaPercentage(again.get());
+    EXPECT_FLOAT_EQ(storeFloat("simChara01Param"), 24.0f);
+    EXPECT_EQ(storeString("simUserChoiceChara01QuestionNo01"), "AnswerGood");
+    EXPECT_EQ(conversation()->getBlockTags().size(), 3u);
 }
 
 } // namespace
