@@ -28,6 +28,11 @@ constexpr const char* SCHEMA =
     " value"
     ") WITHOUT ROWID";
 
+// KeyValueStore::FORMAT_VERSION, stamped into new files as SQLite's user_version (files made
+// before the stamp read 0 and are stamped when opened). A file with a higher number is left alone.
+constexpr const char* VERSION_STAMP = "PRAGMA user_version = 1";
+static_assert(KeyValueStore::FORMAT_VERSION == 1, "VERSION_STAMP writes the format number");
+
 } // namespace
 
 struct KeyValueStore::Impl {
@@ -40,6 +45,8 @@ struct KeyValueStore::Impl {
     // The Batch could not begin or one of its sets failed: it stores nothing more.
     bool batchFailed = false;
     bool everOpened = false;
+    // The file could not be used; the store runs in memory (see open).
+    bool inMemory = false;
     std::atomic<int> mainThreadWaitMs{MAIN_THREAD_WAIT_MS};
     std::atomic<int> workerWaitMs{WORKER_WAIT_MS};
 
@@ -126,11 +133,10 @@ struct KeyValueStore::Impl {
         return true;
     }
 
-    bool openLocked(const std::string& file)
+    // Opens the file as the store; false (with a log line) when it cannot be used, leaving
+    // it as it was found unless it was ours and only the set-up failed.
+    bool openFile(const std::string& file)
     {
-        closeLocked();
-        everOpened = true;
-        path = file;
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
             log("KeyValueStore: cannot open %s: %s", file.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
@@ -139,31 +145,96 @@ struct KeyValueStore::Impl {
         }
         // Opening is rare (launch, tests): SQLite may wait up to the thread's limit here.
         sqlite3_busy_timeout(db, waitLimitMs());
+        // The version is read before anything writes: a file that is no database, or one of a
+        // newer format, is not touched (not even its journal mode).
+        int version = -1;
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            version = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        if (version < 0) {
+            log("KeyValueStore: cannot read %s: %s", file.c_str(), sqlite3_errmsg(db));
+            closeLocked();
+            return false;
+        }
+        if (version > FORMAT_VERSION) {
+            log("KeyValueStore: %s was written by a newer version (format %d, this build reads %d)", file.c_str(),
+                version, FORMAT_VERSION);
+            closeLocked();
+            return false;
+        }
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            log("KeyValueStore: %s is write-protected", file.c_str());
+            closeLocked();
+            return false;
+        }
         // WAL with synchronous=NORMAL: a commit has been written to the log file when it returns,
         // so it survives a crash or kill of the process (the kernel keeps the written pages);
         // only a power cut or OS crash may drop the last commits, and never corrupts the file.
         // FULL would add an fsync per set, which the first start's hundreds of sets cannot afford.
-        if (!execHeld("PRAGMA journal_mode=WAL") || !execHeld("PRAGMA synchronous=NORMAL") || !execHeld(SCHEMA)) {
+        if (!execHeld("PRAGMA journal_mode=WAL") || !execHeld("PRAGMA synchronous=NORMAL") || !prepareSchema()) {
             closeLocked();
             return false;
         }
+        if (version == 0 && !execHeld(VERSION_STAMP)) {
+            closeLocked();
+            return false;
+        }
+        return true;
+    }
+
+    // The table and the two statements, in the open database.
+    bool prepareSchema()
+    {
+        if (!execHeld(SCHEMA))
+            return false;
         if (sqlite3_prepare_v3(db, "SELECT kind, value FROM entries WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
                                &selectStmt, nullptr) != SQLITE_OK ||
             sqlite3_prepare_v3(db,
                                "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3)"
                                " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                                -1, SQLITE_PREPARE_PERSISTENT, &upsertStmt, nullptr) != SQLITE_OK) {
-            log("KeyValueStore: cannot prepare statements in %s: %s", file.c_str(), sqlite3_errmsg(db));
+            log("KeyValueStore: cannot prepare statements in %s: %s", path.c_str(), sqlite3_errmsg(db));
+            return false;
+        }
+        return true;
+    }
+
+    // An empty store in memory, standing in for a file that cannot be used.
+    bool openMemory()
+    {
+        if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+            !prepareSchema()) {
+            log("KeyValueStore: cannot make a store in memory");
             closeLocked();
             return false;
         }
+        inMemory = true;
+        return true;
+    }
+
+    bool openLocked(const std::string& file)
+    {
+        closeLocked();
+        everOpened = true;
+        path = file;
+        const bool opened = openFile(file);
+        if (!opened) {
+            // The game still runs, on defaults: its progress lives until the process ends.
+            if (openMemory())
+                log("KeyValueStore: %s is left as it is; progress is kept in memory only and is lost when the "
+                    "game ends",
+                    file.c_str());
+        }
         // Reopened inside a Batch: the rest of the Batch goes into the new file as one transaction.
-        if (batchDepth > 0 && !batchFailed) {
+        if (db && batchDepth > 0 && !batchFailed) {
             inTransaction = execHeld("BEGIN IMMEDIATE");
             batchFailed = !inTransaction;
         }
-        sqlite3_busy_timeout(db, 0);
-        return true;
+        if (db)
+            sqlite3_busy_timeout(db, 0);
+        return opened;
     }
 
     void closeLocked()
@@ -177,6 +248,7 @@ struct KeyValueStore::Impl {
         if (db)
             sqlite3_close(db);
         db = nullptr;
+        inMemory = false;
     }
 
     // Opens the default store on first use before any explicit open.
@@ -290,7 +362,13 @@ bool KeyValueStore::isOpen() const
 std::string KeyValueStore::path() const
 {
     std::lock_guard<std::mutex> lock(_impl->mutex);
-    return _impl->db ? _impl->path : std::string();
+    return _impl->db && !_impl->inMemory ? _impl->path : std::string();
+}
+
+bool KeyValueStore::isInMemory() const
+{
+    std::lock_guard<std::mutex> lock(_impl->mutex);
+    return _impl->db && _impl->inMemory;
 }
 
 bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue)

@@ -16,7 +16,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -235,19 +237,118 @@ TEST_F(KeyValueStoreTest, ConcurrentSetsFromManyThreadsAllLand)
         }
 }
 
-TEST_F(KeyValueStoreTest, UnreadableFileFailsToOpenWithALogLine)
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// An SQLite file holding one entry in our table, with the given user_version.
+void writeDatabase(const std::string& path, int version)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string sql = "CREATE TABLE entries (key BLOB PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+                            "WITHOUT ROWID; INSERT INTO entries VALUES (CAST('simTotalOpenChara' AS BLOB), 1, 5);"
+                            "PRAGMA user_version = " +
+                            std::to_string(version);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// A file the store cannot use is left byte for byte as it was: the store runs in memory on
+// defaults, keeps what is set until the process ends, and says why in the log.
+TEST_F(KeyValueStoreTest, AFileThatCannotBeUsedIsLeftAloneAndTheStoreRunsInMemory)
 {
     _store.close();
-    const std::string junk = _dir + "/junk.sqlite";
-    std::ofstream(junk) << std::string(8192, 'j');
-    LogCapture capture;
-    EXPECT_FALSE(_store.open(junk));
-    EXPECT_FALSE(_store.isOpen());
-    EXPECT_EQ(capture.lines().size(), 1u);
+    struct Case {
+        const char* name;
+        std::string reason;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"junk", "cannot read", [](const std::string& f) { std::ofstream(f) << std::string(8192, 'j'); }},
+        {"newer", "written by a newer version (format 2, this build reads 1)",
+         [](const std::string& f) { writeDatabase(f, 2); }},
+        {"damaged header", "cannot read",
+         [](const std::string& f) {
+             writeDatabase(f, 1);
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(0);
+             io << "not a database at all";
+         }},
+        {"write-protected", "is write-protected",
+         [](const std::string& f) {
+             writeDatabase(f, 1);
+             fs::permissions(f, fs::perms::owner_read);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (::geteuid() == 0 && c.reason == "is write-protected")
+            continue; // root writes a write-protected file all the same
+        const std::string path = _dir + "/" + c.name + ".sqlite";
+        c.make(path);
+        const std::string before = fileBytes(path);
+        LogCapture capture;
+        EXPECT_FALSE(_store.open(path));
+        bool named = false;
+        for (const std::string& line : capture.lines())
+            named = named || line.find(c.reason) != std::string::npos;
+        EXPECT_TRUE(named) << "the log says why";
+        EXPECT_TRUE(capture.contains("is left as it is; progress is kept in memory only"));
+        EXPECT_TRUE(_store.isInMemory());
+        EXPECT_TRUE(_store.isOpen());
+        EXPECT_EQ(_store.path(), "");
+        EXPECT_EQ(_store.getIntegerForKey("simTotalOpenChara", 0), 0) << "nothing of the file is read";
+        EXPECT_TRUE(_store.setIntegerForKey("simTotalOpenChara", 3));
+        EXPECT_EQ(_store.getIntegerForKey("simTotalOpenChara"), 3);
+        {
+            KeyValueStore::Batch batch(_store);
+            _store.setBoolForKey("simNewGameFlag", true);
+            EXPECT_TRUE(batch.commit());
+        }
+        _store.close();
+        EXPECT_EQ(fileBytes(path), before) << "the file is not written";
+        EXPECT_FALSE(fs::exists(path + "-wal"));
+    }
     EXPECT_FALSE(_store.open(_dir + "/no-such-folder/store.sqlite"));
-    EXPECT_EQ(capture.lines().size(), 2u);
+    EXPECT_TRUE(_store.isInMemory());
+    EXPECT_FALSE(fs::exists(_dir + "/no-such-folder"));
+}
 
-    capture.clear();
+TEST_F(KeyValueStoreTest, NewFilesAreStampedWithTheFormatAndOlderUnstampedOnesAreReadAndStamped)
+{
+    auto version = [](const std::string& path) {
+        sqlite3* db = nullptr;
+        int v = -1;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_exec(
+                db, "PRAGMA user_version",
+                [](void* out, int, char** values, char**) {
+                    *static_cast<int*>(out) = std::atoi(values[0]);
+                    return 0;
+                },
+                &v, nullptr);
+        }
+        sqlite3_close(db);
+        return v;
+    };
+    _store.close();
+    EXPECT_EQ(version(file()), KeyValueStore::FORMAT_VERSION);
+    const std::string old = _dir + "/old.sqlite";
+    writeDatabase(old, 0);
+    ASSERT_TRUE(_store.open(old));
+    EXPECT_FALSE(_store.isInMemory());
+    EXPECT_EQ(_store.getIntegerForKey("simTotalOpenChara"), 5);
+    _store.close();
+    EXPECT_EQ(version(old), KeyValueStore::FORMAT_VERSION);
+}
+
+TEST_F(KeyValueStoreTest, AClosedStoreReadsDefaultsAndLogsLostSets)
+{
+    _store.close();
+    LogCapture capture;
     EXPECT_EQ(_store.getIntegerForKey("k", 7), 7) << "a closed store reads defaults";
     _store.setIntegerForKey("k", 1);
     EXPECT_EQ(capture.lines().size(), 1u) << "a lost set is logged";

@@ -35,11 +35,21 @@ public:
 
     // Opens (creating) the store file. Used before any open, the store opens writable
     // folder + "UserDefault.sqlite" by itself; after close() it stays closed until opened.
-    // Closes any store open before. False and a log line on failure.
+    // Closes any store open before. A file that cannot be used as this build's store (no
+    // database, damaged, of a newer format than FORMAT_VERSION, write-protected, in a folder
+    // that is not there) is left as it was found: the store then runs on an empty store in
+    // memory until the next open or close, so the game plays on defaults and keeps nothing,
+    // and open returns false with log lines naming the file and why.
     bool open(const std::string& path);
     void close();
+    // True while a store is open: the file, or the one in memory standing in for it.
     bool isOpen() const;
+    // True while the store runs in memory because its file could not be used.
+    bool isInMemory() const;
+    // The file's path; empty when closed or in memory.
     std::string path() const;
+    // The format number stamped into the files this build writes (SQLite's user_version).
+    static constexpr int FORMAT_VERSION = 1;
 
     // A value set with another type is converted as SQLite converts it.
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
