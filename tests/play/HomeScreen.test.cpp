@@ -126,6 +126,28 @@ TEST_F(HomeScreen, TheMenuOpensWithoutBadgesWhenEveryCardWaitsForAReply)
     EXPECT_TRUE(badgeShown(9));
 }
 
+TEST_F(HomeScreen, AQuestClearedElsewhereLightsTheQuestBadgeAtTheNextHomeEntryOnce)
+{
+    answer(2);
+    answer(3);
+    seedStore("simTotalAppLaunch", 3);
+    ASSERT_TRUE(reachHome());
+    runSeconds(0.5);
+    EXPECT_TRUE(badgeShown(2)) << "the quest badge";
+    EXPECT_TRUE(badgeShown(9));
+    EXPECT_EQ(storeInt("sim_batch_APP_LAUNCH_3"), 1);
+    // Home again through the settings screen: the quest was announced already.
+    ASSERT_TRUE(run("tap menuOpenButton\nrun 0.5\ntap settingButton\nrun 0.5\nwait-for onBackBtn 1\ntap onBackBtn"));
+    ASSERT_TRUE(waitFor("MainMenu::MenuButtonItem", 2));
+    runSeconds(0.5);
+    EXPECT_FALSE(badgeShown(2));
+    EXPECT_FALSE(badgeShown(9));
+    // The background picture hangs 45 points below the top of the 1136-point window.
+    engine::Node* background = find("bgImage");
+    ASSERT_NE(background, nullptr);
+    EXPECT_FLOAT_EQ(background->getPositionY(), 1091.0f);
+}
+
 TEST_F(HomeScreen, LooksAsDrawn)
 {
     ASSERT_TRUE(reachHome());
