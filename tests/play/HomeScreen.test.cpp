@@ -1,12 +1,16 @@
 #include "support/ScreenTest.h"
 
+#include "Common/GameCommon.h"
+#include "Common/GameManager.h"
 #include "Common/GameSettings.h"
 #include "GameItems/MenuButtonItem.h"
 #include "PlatformBridges/ADFMovieReward.h"
 
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +150,56 @@ TEST_F(HomeScreen, AQuestClearedElsewhereLightsTheQuestBadgeAtTheNextHomeEntryOn
     engine::Node* background = find("bgImage");
     ASSERT_NE(background, nullptr);
     EXPECT_FLOAT_EQ(background->getPositionY(), 1091.0f);
+}
+
+// Every way out of home fades for 0.2 s into its screen: the menu's four buttons, the header's
+// messenger button and a card whose message waits.
+TEST_F(HomeScreen, EveryWayOutFadesIntoItsScreen)
+{
+    const struct {
+        const char* way;
+        bool openPanel;
+        const char* owner; // the button is looked up below this node, by its path
+        const char* button;
+        int view;
+    } ways[] = {{"menu messenger", true, "MainMenu::MenuButtonItem", "menuPanel/limeButton", 3},
+                {"menu shop", true, "MainMenu::MenuButtonItem", "menuPanel/shopButton", 7},
+                {"menu quests", true, "MainMenu::MenuButtonItem", "menuPanel/questButton", 6},
+                {"menu settings", true, "MainMenu::MenuButtonItem", "menuPanel/settingButton", 8},
+                {"header messenger", false, "MenuHeaderItem", "limeButton", 3},
+                {"card of character 2", false, nullptr, "@248,820", 5}};
+    ASSERT_TRUE(reachHome());
+    for (const auto& w : ways) {
+        runSeconds(1.5);
+        ASSERT_EQ(common::GameManager::getInstance()->getNowViewType(), 1) << w.way;
+        if (w.openPanel) {
+            ASSERT_TRUE(run("tap menuOpenButton\nrun 0.5")) << w.way;
+        }
+        std::string target = w.button;
+        if (w.owner) {
+            // Two buttons are named "limeButton": the one meant is told by its owner.
+            engine::Node* owner = find(w.owner);
+            engine::Node* button = owner ? owner->findByPath(w.button) : nullptr;
+            ASSERT_NE(button, nullptr) << w.way;
+            ASSERT_TRUE(button->isVisible()) << w.way;
+            const engine::Vec2 c = button->convertToWorldSpace(
+                engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+            target = "@" + std::to_string(static_cast<int>(c.x)) + "," + std::to_string(static_cast<int>(c.y));
+        }
+        ASSERT_TRUE(tap(target)) << w.way;
+        frames(1);
+        auto* fade = dynamic_cast<engine::TransitionFade*>(engine::Director::getInstance()->getRunningScene());
+        ASSERT_NE(fade, nullptr) << w.way;
+        EXPECT_FLOAT_EQ(fade->getDuration(), 0.2f) << w.way;
+        runSeconds(0.5);
+        EXPECT_EQ(common::GameManager::getInstance()->getNowViewType(), w.view) << w.way;
+        // Home again through the screen base's own switch.
+        auto* scene = engine::Director::getInstance()->getRunningScene();
+        auto* screen = scene && !scene->getChildren().empty() ? dynamic_cast<common::GameCommon*>(scene->getChildren()[0]) : nullptr;
+        ASSERT_NE(screen, nullptr) << w.way;
+        screen->replaceMainGameScene();
+        ASSERT_TRUE(waitFor("MainMenu::MenuButtonItem", 2)) << w.way;
+    }
 }
 
 TEST_F(HomeScreen, LooksAsDrawn)
