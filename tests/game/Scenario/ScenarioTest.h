@@ -87,6 +87,8 @@ inline VariantMap line(const std::string& serif, VariantMap more = {})
 // recording audio engine and the whole art table. Time moves only by frame().
 class ScenarioTest : public ::testing::Test {
 protected:
+    // The holder's reference is the only one.
+    ScenarioTest() { host->release(); }
     void SetUp() override
     {
         engine::AudioEngine::install(audio);
