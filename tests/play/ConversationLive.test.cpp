@@ -273,3 +273,52 @@ TEST_F(ConversationTables, ASecondReportForAnAnsweredQuestionScoresNothing)
 }
 
 } // namespace
+
+namespace {
+
+class ConversationHandlers : public RouteTest {
+protected:
+    void SetUp() override
+    {
+        RouteTest::SetUp();
+        seedStoreBool("simFirstOpenTalkDetailChara01", true);
+    }
+    static engine::RefPtr<engine::Node> tagged(int relationId)
+    {
+        engine::RefPtr<engine::Node> node(engine::Node::create());
+        node->setTag(relationId);
+        return node;
+    }
+};
+
+TEST_F(ConversationHandlers, MessagesThatDidNotAdvanceAddNothingButTheSoundPlays)
+{
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(1));
+    const std::vector<int> before = conversation()->getBlockTags();
+    const int sounds = effectCount("Sounds/lime.mp3");
+    conversation()->__setNewQuestion(tagged(1).get());
+    EXPECT_EQ(conversation()->getBlockTags(), before);
+    EXPECT_EQ(effectCount("Sounds/lime.mp3"), sounds + 1);
+    // Another character's message changes nothing here.
+    conversation()->__setNewQuestion(tagged(2).get());
+    EXPECT_EQ(conversation()->getBlockTags(), before);
+    EXPECT_EQ(effectCount("Sounds/lime.mp3"), sounds + 1);
+    // A read mark for a question with no answer shown changes nothing.
+    conversation()->__setReadChoice(tagged(1).get());
+    EXPECT_EQ(conversation()->getBlockTags(), before);
+}
+
+TEST_F(ConversationHandlers, AKeyQuestionShowsItsBadgeUntilItIsAnswered)
+{
+    seedStore("simChara01QuestionNo", 4);
+    seedStore("simChara01QuestionNo04ReadTime", kStart - 30);
+    ASSERT_TRUE(reachHome());
+    ASSERT_TRUE(openConversation(1));
+    runSeconds(0.5);
+    EXPECT_TRUE(runner().isShown("keyAnswer"));
+    ASSERT_TRUE(answer(Lime::AnswerTimelineGood));
+    EXPECT_FALSE(runner().isShown("keyAnswer"));
+}
+
+} // namespace
