@@ -4,6 +4,8 @@
 #include "GameDialog/VideoDialog.h"
 #include "PlatformBridges/ADFMovieReward.h"
 #include "PlatformBridges/AdSettings.h"
+#include "PlatformBridges/Plavio.h"
+#include "GameItems/LimeItems/MovieBtnItem.h"
 #include "ScriptRunner.h"
 
 #include "Common/SimFunc.h"
@@ -12,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -320,5 +325,65 @@ TEST_F(ConversationHandlers, AKeyQuestionShowsItsBadgeUntilItIsAnswered)
     ASSERT_TRUE(answer(Lime::AnswerTimelineGood));
     EXPECT_FALSE(runner().isShown("keyAnswer"));
 }
+
+} // namespace
+
+namespace {
+
+// The video offer after an answer: half a second later, for a bad or good answer to an
+// ordinary question only, with "video_2" at 100 % and a video ready.
+struct OfferCase {
+    const char* what;
+    int question;
+    int kind;
+    bool offered;
+};
+
+class ConversationVideoOffer : public RouteTest, public ::testing::WithParamInterface<OfferCase> {
+protected:
+    void TearDown() override
+    {
+        Plavio::adSetting.clear();
+        Adfurikun::ADFMovieReward::setVideoReady(false);
+        RouteTest::TearDown();
+    }
+};
+
+void PrintTo(const OfferCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+TEST_P(ConversationVideoOffer, ComesHalfASecondAfterABadOrGoodOrdinaryAnswer)
+{
+    const OfferCase& c = GetParam();
+    seedStoreBool("simFirstOpenTalkDetailChara01", true);
+    seedStore("simChara01QuestionNo", c.question);
+    seedStore("simChara01QuestionNo0" + std::to_string(c.question) + "ReadTime", kStart - 30);
+    ASSERT_TRUE(reachHome());
+    Plavio::adSetting.clear();
+    Plavio::setJsonData(nlohmann::json::parse(
+        R"({"5":[{"ad_network_id":"8","frequency":"100"},{"ad_network_id":"8","frequency":"100"}]})"));
+    Adfurikun::ADFMovieReward::setVideoReady(true);
+    ASSERT_TRUE(openConversation(1));
+    Lime::MovieBtnItem* button = conversation()->getLimeMovieBtn();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(answer(c.kind));
+    EXPECT_NE(button->getTimeline(), Lime::MovieTimelineIn) << "not before half a second";
+    runSeconds(0.6);
+    EXPECT_EQ(button->getTimeline() == Lime::MovieTimelineIn, c.offered);
+    if (c.offered) {
+        EXPECT_EQ(button->getQuestionNo(), c.question);
+    }
+}
+
+const OfferCase kOffers[] = {
+    {"ordinary, bad", 1, 0, true},
+    {"ordinary, good", 1, 1, true},
+    {"ordinary, excellent", 1, 2, false},
+    {"key question (status 2), good: no ending and no offer", 4, 1, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConversationVideoOffer, ::testing::ValuesIn(kOffers));
 
 } // namespace

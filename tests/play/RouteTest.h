@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/GameManager.h"
 #include "GameLayers/Lime/LimeTalkDetailLayer.h"
 #include "ScriptRunner.h"
 #include "support/ScreenTest.h"
@@ -25,6 +26,11 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        // The schedule's lists live with the process: a test run after another in the same
+        // program starts from empty ones, as a new start does.
+        common::GameManager::getInstance()->resetAllActionList();
+        common::GameManager::getInstance()->resetUpdateLimeDate();
+        common::GameManager::getInstance()->setViewRelationId(0);
         seedStoreBool("simNewGameFlag", true);
         seedStoreBool("simTutorialFlag", true);
         for (int c = 1; c <= 3; ++c) {
