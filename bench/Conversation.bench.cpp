@@ -95,7 +95,7 @@ struct ConversationBench {
     std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
-// Opening a conversation whose 15 questions are all answered: the whole history (75 blocks)
+// Opening a conversation whose 15 questions are all answered: the whole history (62 blocks)
 // rebuilt from the store and the tables, laid out and drawn once.
 void BM_OpenAnsweredConversation(benchmark::State& state)
 {
