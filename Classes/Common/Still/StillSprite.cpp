@@ -7,12 +7,9 @@
 #include "engine/base/RefPtr.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/director/Director.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/RenderTexture.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <vector>
 
 namespace Still {
 
@@ -29,25 +26,6 @@ const engine::VariantValue& valueOf(const engine::VariantMap& map, const char* k
 bool isText(const engine::VariantValue& v)
 {
     return v.getType() == engine::VariantValue::Type::STRING && !v.asString().empty();
-}
-
-// A sprite of the frame's own pixels (copied out of its sheet) when the frame is a plain
-// rectangle of it: large sheets drawn into a render target then sample the right texels.
-engine::Sprite* frameSprite(engine::SpriteFrame* frame)
-{
-    engine::Texture2D* sheet = frame->getTexture();
-    const engine::Rect r = frame->getRect();
-    const int x = int(r.origin.x), y = int(r.origin.y), w = int(r.size.width), h = int(r.size.height);
-    if (!sheet || frame->isRotated() || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > sheet->getPixelsWide() ||
-        y + h > sheet->getPixelsHigh() || sheet->getData().size() < std::size_t(sheet->getPixelsWide()) * sheet->getPixelsHigh() * 4)
-        return engine::Sprite::createWithSpriteFrame(frame);
-    std::vector<std::uint8_t> pixels(std::size_t(w) * h * 4);
-    const std::uint8_t* from = sheet->getData().data();
-    for (int row = 0; row < h; ++row)
-        std::copy_n(from + (std::size_t(y + row) * sheet->getPixelsWide() + x) * 4, std::size_t(w) * 4,
-                    pixels.begin() + std::ptrdiff_t(std::size_t(row) * w * 4));
-    engine::Texture2D* own = engine::Texture2D::createWithData(std::move(pixels), w, h);
-    return own ? engine::Sprite::createWithTexture(own) : engine::Sprite::createWithSpriteFrame(frame);
 }
 
 } // namespace
@@ -138,7 +116,7 @@ void StillSprite::__createStill(const engine::VariantMap& entry)
                 engine::log("StillSprite: no frame \"%s\" in still %d", name.asString().c_str(), k);
                 continue;
             }
-            engine::RefPtr<engine::Sprite> layer(frameSprite(frame));
+            engine::RefPtr<engine::Sprite> layer(engine::Sprite::createWithSpriteFrame(frame));
             if (!layer)
                 continue;
             place(layer.get());

@@ -827,3 +827,74 @@ TEST_F(SdlRendererTest, SceneMatchesTheExpectedPicture)
 }
 
 } // namespace
+
+namespace {
+
+// A width x height texture whose texel (x, y) reads (x / 16, y / 16, (x + y) & 255, 255).
+engine::Texture2D* coordinateTexture(int width, int height)
+{
+    std::vector<std::uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = rgba.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+            p[0] = std::uint8_t(x / 16);
+            p[1] = std::uint8_t(y / 16);
+            p[2] = std::uint8_t((x + y) & 255);
+            p[3] = 255;
+        }
+    return engine::Texture2D::createWithData(std::move(rgba), width, height);
+}
+
+Color4B texelOf(int x, int y)
+{
+    return Color4B(std::uint8_t(x / 16), std::uint8_t(y / 16), std::uint8_t((x + y) & 255), 255);
+}
+
+} // namespace
+
+// A frame far right and low in a sheet wider and higher than 2048, drawn at its size into a
+// render target and then on screen: each pixel shows the texel it stands for.
+TEST(SdlRendererSheet, AFrameOfALargeSheetDrawnIntoARenderTargetKeepsItsTexels)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto renderer = engine::SdlRenderer::createOffscreen(640, 1136, 640);
+    ASSERT_NE(renderer, nullptr);
+    engine::Renderer::setCurrent(renderer.get());
+    struct Case {
+        int sheetWidth, sheetHeight, fx, fy;
+        bool smooth;
+    };
+    // The frame alone, then far right and low in a large sheet.
+    for (const Case& c : {Case{640, 1136, 0, 0, false}, Case{2048, 2274, 1284, 1138, false}, Case{2048, 2274, 1284, 1138, true},
+                          Case{2600, 1200, 1950, 60, false}}) {
+        SCOPED_TRACE(std::to_string(c.sheetWidth) + " x " + std::to_string(c.sheetHeight) + (c.smooth ? " smoothed" : ""));
+        engine::RefPtr<engine::Texture2D> sheet(coordinateTexture(c.sheetWidth, c.sheetHeight));
+        sheet->setAntiAlias(c.smooth);
+        const int fx = c.fx, fy = c.fy, fw = 640, fh = 1136;
+        engine::RefPtr<engine::Sprite> part(engine::Sprite::createWithTexture(sheet.get(), engine::Rect(fx, fy, fw, fh)));
+        ASSERT_NE(part.get(), nullptr);
+        part->setAnchorPoint(Vec2(0, 1));
+        part->setPosition(0, 1136);
+        engine::RefPtr<engine::RenderTexture> rt(engine::RenderTexture::create(640, 1136));
+        ASSERT_NE(rt.get(), nullptr);
+        rt->beginWithClear(0, 0, 0, 0);
+        rt->drawNode(part.get());
+        rt->end();
+        engine::RefPtr<engine::Image> upright(rt->newImage());
+        ASSERT_NE(upright.get(), nullptr);
+        for (auto [x, y] : {std::pair{0, 0}, {5, 7}, {320, 568}, {600, 1100}, {639, 1135}})
+            EXPECT_TRUE(near(pixel(upright.get(), x, y), texelOf(fx + x, fy + y), 0)) << "target at " << x << "," << y;
+
+        engine::RefPtr<engine::Sprite> shown(engine::Sprite::createWithTexture(rt->getTexture()));
+        shown->setFlippedY(true);
+        shown->setAnchorPoint(Vec2(0, 0));
+        renderer->beginFrame(Color4B(0, 0, 0, 255));
+        shown->visit(renderer.get(), engine::AffineTransform::IDENTITY);
+        renderer->endFrame();
+        engine::RefPtr<engine::Image> screen(renderer->captureImage());
+        for (auto [x, y] : {std::pair{0, 0}, {320, 568}, {639, 1135}})
+            EXPECT_TRUE(near(pixel(screen.get(), x, y), texelOf(fx + x, fy + y), 0)) << "screen at " << x << "," << y;
+    }
+    engine::Renderer::setCurrent(nullptr);
+    engine::AutoreleasePool::getInstance().clear();
+}

@@ -32,7 +32,9 @@ struct SdlRowSpan;
 // meeting at an edge neither leave a gap nor overlap: on the offscreen surface the renderer
 // blends it in itself (scaled copies of texture parts are kept, up to 32 MiB, while they are
 // in use, with where each row is wholly clear or opaque, so that those runs are skipped or
-// copied); elsewhere it is an SDL copy (or fill) when wholly inside the clip. On the offscreen surface a turned or
+// copied); elsewhere it is an SDL copy (or fill) when wholly inside the clip, mirrored when its
+// picture runs right to left or bottom to top (as an upright picture does in a render target):
+// SDL's software triangles read wrong texels from large textures. On the offscreen surface a turned or
 // mirrored quad of one colour (a parallelogram, its picture mapped evenly, alpha or additive)
 // is drawn by the renderer too: a pixel is covered when the point one pixel right and down of
 // its top-left corner falls inside (or on a right or lower edge), so that upright edges land

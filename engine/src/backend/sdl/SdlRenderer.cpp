@@ -893,6 +893,9 @@ bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const V
         return false;
 
     SDL_Rect src{0, 0, 0, 0};
+    // The picture runs right to left or bottom to top over the rectangle (as an upright
+    // picture does in a render target, whose rows go up).
+    bool mirrorX = false, mirrorY = false;
     if (texture) {
         const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
         float edges[4] = {0, 0, tw, th};
@@ -909,6 +912,12 @@ bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const V
                 if (!(std::fabs(raw[k][0] - edges[k]) <= 1e-3f) || !(std::fabs(raw[k][1] - edges[k]) <= 1e-3f))
                     return false;
             }
+            mirrorX = edges[2] < edges[0];
+            mirrorY = edges[3] < edges[1];
+            if (mirrorX)
+                std::swap(edges[0], edges[2]);
+            if (mirrorY)
+                std::swap(edges[1], edges[3]);
         }
         if (edges[0] < 0 || edges[1] < 0 || edges[2] > tw || edges[3] > th || edges[2] <= edges[0] ||
             edges[3] <= edges[1])
@@ -924,6 +933,9 @@ bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const V
     const bool outside = r.x1 <= d.x0 || r.x0 >= d.x1 || r.y1 <= d.y0 || r.y0 >= d.y1;
     const bool inside = r.x0 >= d.x0 && r.y0 >= d.y0 && r.x1 <= d.x1 && r.y1 <= d.y1;
     const bool direct = _surface && _targets.empty();
+    // Mirrored pictures on the offscreen surface are the turned path's.
+    if (direct && (mirrorX || mirrorY))
+        return false;
     if (!empty && !outside && !inside && !direct)
         return false; // partly clipped: SDL's triangles cut it exactly
     if (empty || outside) {
@@ -944,7 +956,13 @@ bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const V
         if (!handle)
             return true;
         setTextureState(handle, texture, blend, color);
-        SDL_RenderCopy(_renderer, handle->texture, &src, &dst);
+        // A copy rather than SDL's triangles: its software triangles read the wrong texels
+        // (or beyond the texture) once a texel coordinate times the triangle's area leaves int.
+        if (mirrorX || mirrorY)
+            SDL_RenderCopyEx(_renderer, handle->texture, &src, &dst, 0, nullptr,
+                             SDL_RendererFlip((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0)));
+        else
+            SDL_RenderCopy(_renderer, handle->texture, &src, &dst);
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(blend));
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
