@@ -183,8 +183,25 @@ TEST_F(StartFlowTest, TheFirstStartMakesTheDataUnderTheRedNoticeAndFadesToHome)
     EXPECT_FALSE(data->getTutorialFlag());
     EXPECT_FALSE(tickScheduled()) << "the loading scene does not start the schedule on a first start";
 
-    // The background is loaded, then the home screen fades in over 1.5 seconds.
+    // The background is loaded: the ads load (interstitial, bottom banner, rectangle), the six
+    // sheets are added, then the home screen fades in over 1.5 seconds.
+    engine::LogCapture log;
     ASSERT_TRUE(runUntil([this] { return transitionRunning(); }, 0.5));
+    const std::vector<std::string> lines = log.lines();
+    const auto firstWith = [&lines](const char* text) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [text](const std::string& l) { return l.find(text) != std::string::npos; }) - lines.begin();
+    };
+    const long interstitial = firstWith("[nend] interstitial");
+    const long banner = firstWith("at the bottom of the screen, shown");
+    const long rectangle = firstWith("at (20.0, 800.0), shown");
+    EXPECT_LT(interstitial, banner);
+    EXPECT_LT(banner, rectangle);
+    EXPECT_LT(rectangle, static_cast<long>(lines.size()));
+    for (const char* sheet : {"ccbResources/Common.plist", "ccbResources/GameTop/GameTop.plist",
+                              "ccbResources/Menu/Lime/LimeCommon.plist", "ccbResources/Menu/Lime/LimeTalk.plist",
+                              "ccbResources/Menu/Lime/LimeTalkPic.plist", "ccbResources/RectangleAds.plist"})
+        EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(sheet)) << sheet;
     run(1.4);
     EXPECT_TRUE(transitionRunning());
     ASSERT_TRUE(runUntil([this] { return shown<MainGame>() != nullptr; }, 0.2));
