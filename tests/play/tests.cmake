@@ -12,3 +12,7 @@ foreach(script IN LISTS PLAY_SCRIPTS)
             -P ${CMAKE_CURRENT_SOURCE_DIR}/host/run_checked.cmake)
   set_tests_properties(play.${name} PROPERTIES LABELS "play" ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
 endforeach()
+
+# The purchase test starts the game program itself.
+target_compile_definitions(play_tests PRIVATE SIMGAME_PROGRAM="$<TARGET_FILE:simgame>")
+add_dependencies(play_tests simgame)

@@ -1,0 +1,159 @@
+#include "Common/DataManager.h"
+#include "GameLayers/ItemShopLayer.h"
+#include "GameLayers/QuestLayer.h"
+#include "support/GameTestSupport.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/backend/SdlRenderer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/director/Director.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/platform/WorkerThreads.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kStart = 1767225600;
+
+// A new game with every character open, half the sample quests cleared and one received, the
+// help pages seen, on a running scene drawn to a 640 x 1136 offscreen surface.
+struct QuestShopBench {
+    QuestShopBench()
+    {
+        engine::Log::setEcho(false);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        renderer = engine::SdlRenderer::createOffscreen(640, 1136, 640);
+        engine::AudioEngine::install(audio);
+        auto* director = engine::Director::getInstance();
+        director->reset();
+        director->setRenderer(renderer.get());
+        scene = engine::RefPtr<engine::Scene>(engine::Scene::create());
+        director->runWithScene(scene.get());
+        director->mainLoop(0);
+        auto* data = common::DataManager::getInstance();
+        data->setPlayData();
+        for (int r = 1; r <= 8; ++r) {
+            data->setOpenChara(r, true);
+            data->setHappyEndFirstClear(r, r % 2 == 0);
+        }
+        for (int i = 0; i < 7; ++i)
+            data->setTotalAppLaunch();
+        data->setQuestItemReceived("APP_LAUNCH_3", true);
+        data->setHelpFirstViewList(6, true);
+        data->setPoint(60);
+    }
+    ~QuestShopBench()
+    {
+        engine::WorkerThreads::waitAll();
+        auto* director = engine::Director::getInstance();
+        director->reset();
+        director->setRenderer(nullptr);
+        scene.reset();
+        engine::AutoreleasePool::getInstance().clear();
+        engine::NotificationCenter::getInstance().reset();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::AudioEngine::install(nullptr);
+        engine::Log::setEcho(true);
+    }
+    // The screen made and put on the stage, which builds it, and drawn once.
+    template <typename Screen>
+    Screen* open()
+    {
+        Screen* screen = Screen::create();
+        scene->addChild(screen);
+        engine::Director::getInstance()->mainLoop(kFrame);
+        return screen;
+    }
+
+    engine::ScopedManualClock clock{kStart, 9 * 3600};
+    gametest::ScopedStore store;
+    gametest::ScopedResourceRoot resources{TEST_RESOURCES_DIR "/"};
+    std::shared_ptr<engine::RecordingAudioEngine> audio = std::make_shared<engine::RecordingAudioEngine>();
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    engine::RefPtr<engine::Scene> scene;
+};
+
+// Opening a screen: the tables read, every row read from its layout, filled, placed and drawn.
+template <typename Screen>
+void openScreen(benchmark::State& state)
+{
+    QuestShopBench bench;
+    if (!bench.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        Screen* screen = bench.open<Screen>();
+        state.PauseTiming();
+        rows = screen->getList()->getInnerContainer()->getChildrenCount();
+        screen->removeFromParent();
+        engine::AutoreleasePool::getInstance().clear();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// One frame of a screen's list while it scrolls: the update and the draw.
+template <typename Screen>
+void scrollFrame(benchmark::State& state)
+{
+    QuestShopBench bench;
+    if (!bench.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    Screen* screen = bench.open<Screen>();
+    engine::ScrollView* view = screen->getList();
+    const float far = view->getMinContainerOffset().y;
+    float y = far;
+    auto* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        y += 12.0f;
+        if (y > 0)
+            y = far;
+        view->setContentOffset(engine::Vec2(0, y));
+        director->mainLoop(kFrame);
+    }
+}
+
+// The quest list of every quest of the sample table (25 rows and both headers).
+void BM_OpenQuestList(benchmark::State& state)
+{
+    openScreen<Quest::QuestLayer>(state);
+}
+BENCHMARK(BM_OpenQuestList)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_QuestListScrollFrame(benchmark::State& state)
+{
+    scrollFrame<Quest::QuestLayer>(state);
+}
+BENCHMARK(BM_QuestListScrollFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The shop with the item row and all eight character rows.
+void BM_OpenItemShop(benchmark::State& state)
+{
+    openScreen<ItemShop::ItemShopLayer>(state);
+}
+BENCHMARK(BM_OpenItemShop)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ItemShopScrollFrame(benchmark::State& state)
+{
+    scrollFrame<ItemShop::ItemShopLayer>(state);
+}
+BENCHMARK(BM_ItemShopScrollFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
