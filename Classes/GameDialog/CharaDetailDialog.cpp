@@ -5,10 +5,10 @@
 #include "Common/CommFunc.h"
 #include "Common/DataManager.h"
 #include "Common/GameManager.h"
-#include "Common/GameSettings.h"
 #include "Common/SimFunc.h"
 #include "Common/SpriteSheetUse.h"
 #include "GameDialog/DialogFrame.h"
+#include "GameDialog/ShareText.h"
 #include "PlatformBridges/AppShare.h"
 
 #include "engine/base/Log.h"
@@ -25,7 +25,6 @@ namespace Dialog {
 namespace {
 
 constexpr int kPriority = -400;
-constexpr const char* kShareHead = "▼波尔梅卡～卡洛温！～▼ \n ";
 constexpr const char* kShareTags = " \n\n #ポルメリカ #ナミロ";
 
 std::string stringOf(const engine::VariantMap& record, const char* key)
@@ -169,36 +168,8 @@ void CharaDetailDialog::__onBegin(engine::Ref*, unsigned)
 
 std::string CharaDetailDialog::shareText(int target) const
 {
-    const std::string link = GameSettings::kStoreShortLink;
-    std::string footer;
-    switch (target) {
-    case 1: footer = std::string(kShareHead) + link + kShareTags; break;
-    case 2:
-    case 3: footer = std::string(kShareHead) + link; break;
-    default: return std::string();
-    }
-    // The text is data, never used as a format itself: its first "%s" takes the footer and
-    // "%%" is one '%'; anything else stays as written.
-    const std::string pattern = stringOf(_charaData, _groupMode ? "CharaGroupSnsText" : "CharaSnsText");
-    std::string text;
-    bool filled = false;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            if (pattern[i + 1] == '%') {
-                text += '%';
-                ++i;
-                continue;
-            }
-            if (pattern[i + 1] == 's' && !filled) {
-                text += footer;
-                filled = true;
-                ++i;
-                continue;
-            }
-        }
-        text += pattern[i];
-    }
-    return text;
+    const char* key = _groupMode ? "CharaGroupSnsText" : "CharaSnsText";
+    return ShareText::compose(stringOf(_charaData, key), target, kShareTags);
 }
 
 std::string CharaDetailDialog::shareImage() const

@@ -2,10 +2,10 @@
 
 #include "Common/CommFunc.h"
 #include "Common/DataManager.h"
-#include "Common/GameSettings.h"
 #include "Common/SimFunc.h"
 #include "Common/Sounds.h"
 #include "Common/Still/StillSprite.h"
+#include "GameDialog/ShareText.h"
 #include "PlatformBridges/AppShare.h"
 
 #include "engine/actions/CallFunc.h"
@@ -28,7 +28,6 @@ namespace Dialog {
 namespace {
 constexpr int kPriority = -400;
 constexpr float kDesignHeight = 1136.0f;
-constexpr const char* kShareHead = "▼波尔梅卡～卡洛温！～▼ \n ";
 constexpr const char* kShareTags = " \n\n #波尔梅卡 #洛温";
 } // namespace
 
@@ -159,36 +158,7 @@ void LimeFriendStillDialog::__onChange(engine::Ref*, unsigned)
 
 std::string LimeFriendStillDialog::shareText(int target) const
 {
-    const std::string link = GameSettings::kStoreShortLink;
-    std::string footer;
-    switch (target) {
-    case 1: footer = std::string(kShareHead) + link + kShareTags; break;
-    case 2:
-    case 3: footer = std::string(kShareHead) + link; break;
-    default: return std::string();
-    }
-    // The text is data, never a format of its own: its first "%s" takes the footer and "%%"
-    // is one '%'; anything else stays as written.
-    const std::string pattern = common::SimFunc::getCharaSnsText(_relationId);
-    std::string text;
-    bool filled = false;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            if (pattern[i + 1] == '%') {
-                text += '%';
-                ++i;
-                continue;
-            }
-            if (pattern[i + 1] == 's' && !filled) {
-                text += footer;
-                filled = true;
-                ++i;
-                continue;
-            }
-        }
-        text += pattern[i];
-    }
-    return text;
+    return ShareText::compose(common::SimFunc::getCharaSnsText(_relationId), target, kShareTags);
 }
 
 std::string LimeFriendStillDialog::shareImage() const
