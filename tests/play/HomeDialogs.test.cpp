@@ -21,15 +21,6 @@ protected:
         for (const char* key : {"simOpenChara01", "simOpenChara02", "simOpenChara03"})
             seedStoreBool(key, true);
     }
-    ::testing::AssertionResult reachHome()
-    {
-        if (auto started = startGame(); !started)
-            return started;
-        for (int second = 0; second < 10 && !find("MenuHeaderItem"); ++second)
-            if (auto ran = run("run 1\nwait-workers"); !ran)
-                return ran;
-        return waitFor("MenuHeaderItem", 2);
-    }
 };
 
 TEST_F(HomeDialogs, TheFirstStartAsksForTheNameAndStoresWhatIsTyped)

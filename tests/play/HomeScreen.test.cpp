@@ -57,15 +57,6 @@ protected:
         seedStore("simChara" + c + "QuestionPushReadTime", kStart + 600);
         seedStore("simChara" + c + "QuestionNo02ReadTime", kStart + 3600);
     }
-    ::testing::AssertionResult reachHome()
-    {
-        if (auto started = startGame(); !started)
-            return started;
-        for (int second = 0; second < 10 && !find("MenuHeaderItem"); ++second)
-            if (auto ran = run("run 1\nwait-workers"); !ran)
-                return ran;
-        return waitFor("MenuHeaderItem", 2);
-    }
     MainMenu::MenuButtonItem* menu() const { return dynamic_cast<MainMenu::MenuButtonItem*>(find("MainMenu::MenuButtonItem")); }
     bool badgeShown(int button) const
     {

@@ -30,16 +30,6 @@ protected:
         seedStore("simChara01QuestionPushReadTime", kStart + 600);
         seedStore("simChara01QuestionNo02ReadTime", kStart + 3600);
     }
-    ::testing::AssertionResult reachHome()
-    {
-        if (auto started = startGame(); !started)
-            return started;
-        // The loading scene waits for its background picture, loaded on a worker.
-        for (int second = 0; second < 10 && !find("MenuHeaderItem"); ++second)
-            if (auto ran = run("run 1\nwait-workers"); !ran)
-                return ran;
-        return waitFor("MenuHeaderItem", 2);
-    }
     ::testing::AssertionResult tapCard()
     {
         // Character 1's card stands on the home layout's first place.

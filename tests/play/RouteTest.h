@@ -44,15 +44,6 @@ protected:
         for (int page : {1, 2, 3, 5, 6})
             seedStoreBool("simHelpFirstViewList0" + std::to_string(page), true);
     }
-    ::testing::AssertionResult reachHome()
-    {
-        if (auto started = startGame(); !started)
-            return started;
-        for (int second = 0; second < 10 && !find("MenuHeaderItem"); ++second)
-            if (auto ran = run("run 1\nwait-workers"); !ran)
-                return ran;
-        return waitFor("MenuHeaderItem", 2);
-    }
     int effectCount(const std::string& file) const
     {
         const auto& calls = const_cast<RouteTest*>(this)->audio().calls();

@@ -143,15 +143,6 @@ protected:
         std::thread activity([texts] { engine::JavaBridge::getInstance().callNativeMethod("getNativeCallBack", texts); });
         activity.join();
     }
-    ::testing::AssertionResult reachHome()
-    {
-        if (auto started = startGame(); !started)
-            return started;
-        for (int second = 0; second < 10 && !find("MenuHeaderItem"); ++second)
-            if (auto ran = run("run 1\nwait-workers"); !ran)
-                return ran;
-        return waitFor("MenuHeaderItem", 2);
-    }
     ::testing::AssertionResult openMessenger()
     {
         if (auto tapped = run("tap menuOpenButton\nrun 0.5\ntap limeButton"); !tapped)

@@ -123,6 +123,16 @@ bool ScreenTest::isStarted() const
     return run("expect-gone " + target);
 }
 
+::testing::AssertionResult ScreenTest::reachHome()
+{
+    if (auto started = startGame(); !started)
+        return started;
+    for (int second = 0; second < 10 && !find("MenuHeaderItem"); ++second)
+        if (auto ran = run("run 1\nwait-workers"); !ran)
+            return ran;
+    return waitFor("MenuHeaderItem", 2);
+}
+
 ::testing::AssertionResult ScreenTest::waitFor(const std::string& target, double seconds)
 {
     return run("wait-for " + target + " " + std::to_string(seconds));

@@ -45,6 +45,9 @@ protected:
     // Starts the game through the library's start entry and runs frames until the first
     // scene runs. Fails when the game does not start.
     [[nodiscard]] ::testing::AssertionResult startGame();
+    // startGame, then seconds of frames (workers waited for: the loading scene loads its
+    // background picture on one) until the home screen's header stands, 12 s at the most.
+    [[nodiscard]] ::testing::AssertionResult reachHome();
     // Script lines (see host/ScriptRunner.h), one a line; fails at the first failing one.
     // Set-up lines (store-set, start-time) only before startGame.
     [[nodiscard]] ::testing::AssertionResult run(const std::string& scriptLines);
