@@ -1020,22 +1020,19 @@ bool inMessenger()
 
 void GameCommon::viewCharaEd01(int relationId)
 {
-    auto* data = DataManager::getInstance();
-    const bool before = data->getBadEnd01FirstClear(relationId);
-    __setViewDialog(Dialog::BadDialogCreator::createBadDialog(relationId));
-    Sounds::playSE(kBadEndSound);
-    if (!inMessenger())
-        return;
-    if (_talkDetailFooter)
-        _talkDetailFooter->setDefaultTimeline();
-    if (!before)
-        data->setBadEnd01FirstClear(relationId, true);
+    __viewBadEnding(relationId, &DataManager::getBadEnd01FirstClear, &DataManager::setBadEnd01FirstClear);
 }
 
 void GameCommon::viewCharaEd02(int relationId)
 {
+    __viewBadEnding(relationId, &DataManager::getBadEnd02FirstClear, &DataManager::setBadEnd02FirstClear);
+}
+
+void GameCommon::__viewBadEnding(int relationId, bool (DataManager::*cleared)(int),
+                                 bool (DataManager::*setCleared)(int, bool))
+{
     auto* data = DataManager::getInstance();
-    const bool before = data->getBadEnd02FirstClear(relationId);
+    const bool before = (data->*cleared)(relationId);
     __setViewDialog(Dialog::BadDialogCreator::createBadDialog(relationId));
     Sounds::playSE(kBadEndSound);
     if (!inMessenger())
@@ -1043,7 +1040,7 @@ void GameCommon::viewCharaEd02(int relationId)
     if (_talkDetailFooter)
         _talkDetailFooter->setDefaultTimeline();
     if (!before)
-        data->setBadEnd02FirstClear(relationId, true);
+        (data->*setCleared)(relationId, true);
 }
 
 void GameCommon::__playStory(int relationId, const char* kind, void (GameCommon::*close)(engine::Ref*))

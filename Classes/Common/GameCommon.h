@@ -40,6 +40,7 @@ class SubMenuHeaderItem;
 
 namespace common {
 
+class DataManager;
 class PopupBase;
 
 // The base layer of every full screen (home, messenger, conversation, quests, shop,
@@ -396,6 +397,9 @@ protected:
 private:
     void __observe(const char* name, void (GameCommon::*handler)(engine::Ref*));
     bool __host(engine::Node* container, int z, PopupBase* popup, const CallBackHandler& close);
+    // A bad ending's dialog and sound; in views 3 and 5 the answer bar's default look and the
+    // first clear stored through `setCleared` unless `cleared` already gave it.
+    void __viewBadEnding(int relationId, bool (DataManager::*cleared)(int), bool (DataManager::*setCleared)(int, bool));
     // Opens the character's story of that kind ("DateStory", "AfterStory") with its close.
     void __playStory(int relationId, const char* kind, void (GameCommon::*close)(engine::Ref*));
     void __resumeAfterVideo();
