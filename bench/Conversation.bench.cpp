@@ -2,16 +2,10 @@
 #include "Common/GameManager.h"
 #include "Common/SimFunc.h"
 #include "GameLayers/Lime/LimeTalkDetailLayer.h"
-#include "support/GameTestSupport.h"
+#include "HeadlessStage.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/backend/SdlRenderer.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Clock.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
 #include "engine/director/Director.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/platform/WorkerThreads.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -20,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -35,15 +28,10 @@ constexpr int kQuestions = 15;
 
 // The game's tables and a store in which character 8 has answered `answered` questions, every
 // one read but the last; the conversation's first visit and its help page are behind it.
-struct ConversationBench {
-    explicit ConversationBench(int answered)
+struct ConversationBench : benchsupport::HeadlessStage {
+    explicit ConversationBench(int answered) : HeadlessStage(kStart)
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        renderer = engine::SdlRenderer::createOffscreen(640, 1136, 640);
-        engine::AudioEngine::install(audio);
         auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setRenderer(renderer.get());
         director->runWithScene(engine::Scene::create());
         director->mainLoop(0);
 
@@ -61,18 +49,6 @@ struct ConversationBench {
         }
         data->setCharaQuestionPushTime(kRelation, answered + 1, kStart - 100);
     }
-    ~ConversationBench()
-    {
-        engine::WorkerThreads::waitAll();
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setRenderer(nullptr);
-        engine::AutoreleasePool::getInstance().clear();
-        engine::NotificationCenter::getInstance().reset();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::AudioEngine::install(nullptr);
-    }
     // Opening as the screen base does it: the character's two table entries read, the scene
     // made, switched to and entered in one frame, drawn.
     Lime::LimeTalkDetailLayer* open()
@@ -87,12 +63,6 @@ struct ConversationBench {
         engine::AutoreleasePool::getInstance().clear();
         return dynamic_cast<Lime::LimeTalkDetailLayer*>(scene->getChildren().empty() ? nullptr : scene->getChildren()[0]);
     }
-
-    engine::ScopedManualClock clock{kStart, 9 * 3600};
-    gametest::ScopedStore store;
-    gametest::ScopedResourceRoot resources{TEST_RESOURCES_DIR "/"};
-    std::shared_ptr<engine::RecordingAudioEngine> audio = std::make_shared<engine::RecordingAudioEngine>();
-    std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
 // Opening a conversation whose 15 questions are all answered: the whole history (62 blocks)

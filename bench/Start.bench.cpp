@@ -1,15 +1,8 @@
 #include "GameApplication.h"
 #include "MainGame.h"
-#include "support/GameTestSupport.h"
+#include "HeadlessStage.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/backend/SdlRenderer.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/Clock.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
 #include "engine/director/Director.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/platform/WorkerThreads.h"
 #include "engine/scene/Scene.h"
 
@@ -17,7 +10,6 @@
 
 #include <sys/resource.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -27,28 +19,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The headless host's loop: workers of the frame before have ended, one frame of 1/60 s (drawn
 // offscreen only when asked, as the host draws only the frames it shows or saves), the manual
 // clock moved in whole seconds.
-struct HeadlessGame {
-    HeadlessGame()
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        renderer = engine::SdlRenderer::createOffscreen(640, 1136, 640);
-        engine::AudioEngine::install(audio);
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setRenderer(renderer.get());
-    }
-    ~HeadlessGame()
-    {
-        engine::WorkerThreads::waitAll();
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setRenderer(nullptr);
-        engine::AutoreleasePool::getInstance().clear();
-        engine::NotificationCenter::getInstance().reset();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::AudioEngine::install(nullptr);
-    }
+struct HeadlessGame : benchsupport::HeadlessStage {
     void frame(bool draw = true)
     {
         engine::WorkerThreads::waitAll();
@@ -80,11 +51,6 @@ struct HeadlessGame {
         return true;
     }
 
-    engine::ScopedManualClock clock{1767225600, 9 * 3600};
-    gametest::ScopedStore store;
-    gametest::ScopedResourceRoot resources{TEST_RESOURCES_DIR "/"};
-    std::shared_ptr<engine::RecordingAudioEngine> audio = std::make_shared<engine::RecordingAudioEngine>();
-    std::unique_ptr<engine::SdlRenderer> renderer;
     GameApplication app;
     double elapsed = 0;
 };

@@ -1,18 +1,14 @@
 #include "Common/DataManager.h"
 #include "Common/GameManager.h"
 #include "GameLayers/Lime/LimeTalkLayer.h"
-#include "support/GameTestSupport.h"
+#include "HeadlessStage.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/backend/SdlRenderer.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/director/Director.h"
-#include "engine/events/NotificationCenter.h"
 #include "engine/platform/WorkerThreads.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
@@ -22,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -36,16 +31,16 @@ constexpr const char* kAdPicture = "https://ad.example/picture.png";
 // a different time; a native ad whose picture is in the cache; the built-in cross-promotion
 // list; the messenger's sheets loaded; the talk list shown (view 3) on a running scene drawn
 // to a 640 x 1136 offscreen surface.
-struct TalkListBench {
-    TalkListBench()
+// The log is quiet from before the stage is set up until after it is taken down.
+struct QuietLog {
+    QuietLog() { engine::Log::setEcho(false); }
+    ~QuietLog() { engine::Log::setEcho(true); }
+};
+
+struct TalkListBench : QuietLog, benchsupport::HeadlessStage {
+    TalkListBench() : HeadlessStage(kStart)
     {
-        engine::Log::setEcho(false);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        renderer = engine::SdlRenderer::createOffscreen(640, 1136, 640);
-        engine::AudioEngine::install(audio);
         auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setRenderer(renderer.get());
         scene = engine::RefPtr<engine::Scene>(engine::Scene::create());
         director->runWithScene(scene.get());
         director->mainLoop(0);
@@ -76,16 +71,6 @@ struct TalkListBench {
         engine::WorkerThreads::waitAll();
         common::GameManager::getInstance()->getNativeAdsData(true);
         common::GameManager::getInstance()->resetCallBackLimeList();
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setRenderer(nullptr);
-        scene.reset();
-        engine::AutoreleasePool::getInstance().clear();
-        engine::NotificationCenter::getInstance().reset();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::AudioEngine::install(nullptr);
-        engine::Log::setEcho(true);
     }
     // The list made and put on the stage, which builds it, and drawn once.
     Lime::LimeTalkLayer* build()
@@ -96,11 +81,6 @@ struct TalkListBench {
         return list;
     }
 
-    engine::ScopedManualClock clock{kStart, 9 * 3600};
-    gametest::ScopedStore store;
-    gametest::ScopedResourceRoot resources{TEST_RESOURCES_DIR "/"};
-    std::shared_ptr<engine::RecordingAudioEngine> audio = std::make_shared<engine::RecordingAudioEngine>();
-    std::unique_ptr<engine::SdlRenderer> renderer;
     engine::RefPtr<engine::Scene> scene;
 };
 
