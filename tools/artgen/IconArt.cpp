@@ -171,9 +171,11 @@ const std::map<std::string, Painter>& painters()
                                     {x - s * 0.1f, y + s * 0.46f}, {x + s * 0.3f, y - s * 0.08f}, {x + s * 0.02f, y - s * 0.08f}}), k);
          }},
         {"coin", [](Canvas& c, float x, float y, float s, const Color& k) {
+             // A light coin (white on a disc) takes gold marks, a coloured one white marks.
+             const Color mark = k.luminance() > 0.85f ? Color::hex(0xe0a020) : Color{1, 1, 1, 0.85f};
              c.fill(Shape::circle(x, y, s * 0.44f), k);
-             c.stroke(Shape::circle(x, y, s * 0.32f), s * 0.05f, Color{1, 1, 1, 0.7f});
-             c.fill(star(x, y, s * 0.2f, 0.45f), Color{1, 1, 1, 0.85f});
+             c.stroke(Shape::circle(x, y, s * 0.32f), s * 0.05f, mark.withAlpha(mark.a * 0.8f));
+             c.fill(star(x, y, s * 0.2f, 0.45f), mark);
          }},
         {"camera", [](Canvas& c, float x, float y, float s, const Color& k) {
              c.fill(Shape::roundRect(x - s * 0.44f, y - s * 0.22f, s * 0.88f, s * 0.58f, s * 0.1f).minus(Shape::circle(x, y + s * 0.07f, s * 0.17f)), k);

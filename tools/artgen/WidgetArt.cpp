@@ -99,8 +99,9 @@ void dialog(const Picture& p, Studio& studio, Canvas& c)
     top.fill(Shape::ellipse(w / 2, m * 0.6f + 8 + bandH, w * 0.62f, 16), band.lighter(0.15f));
     top.clip(inner);
     c.draw(top, 0, 0);
+    // A stitched row of dots along the band's lower edge, clear of the content under it.
     for (float x = m + 40; x <= w - m - 40; x += 22)
-        c.fill(Shape::circle(x, m * 0.6f + bandH + 40, 3), band.withAlpha(0.35f));
+        c.fill(Shape::circle(x, m * 0.6f + bandH - 4, 2.5f), Palette::white.withAlpha(0.75f));
     c.stroke(body.grown(-0.5f), 1.5f, band.darker(0.1f).withAlpha(0.6f));
     c.stroke(inner, 2, band.lighter(0.2f).withAlpha(0.8f));
     // Small hearts in the band's corners.
