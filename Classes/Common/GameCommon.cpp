@@ -76,6 +76,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1153,28 +1154,33 @@ void GameCommon::setHappyEndFirstClear(int relationId)
     auto* data = DataManager::getInstance();
     if (relationId < 1 || data->getHappyEndFirstClear(relationId))
         return;
-    data->setTotalHappyEndClear();
-    data->setHappyEndFirstClear(relationId, true);
-
-    auto open = [this, data](int id) {
-        data->setOpenChara(id, true);
-        data->setCharaQuestionPushTime(id, 1, static_cast<int>(CommFunc::getNowTime()));
-        data->setTotalOpenChara();
-        GameManager::getInstance()->setLimeDateListThread(id);
-        viewDialog(DialogBaseCreator::createCommentLayer("有新信息。", "新的角色开放了。"));
-    };
-    const int next = SimFunc::getNextOpenRelationship(relationId);
-    if (next != 0) {
-        open(next);
-        return;
-    }
+    // The win, its count and the character it opens: all stored or none, so a game stopped
+    // in between wins it on the next opening of the conversation, once. What follows (the
+    // opened character's schedule, dialogs, stories) comes after the store is let go.
+    int opened = 0;
     int cleared = 0;
-    for (const auto& entry : SimFunc::getCharacterList())
-        if (data->getHappyEndFirstClear(engine::VariantValue(entry.first).asInt()))
-            ++cleared;
-    const bool eighthOpen = data->getOpenChara(8);
-    if (cleared >= 7 && !eighthOpen) {
-        open(8);
+    bool eighthOpen = false;
+    {
+        engine::KeyValueStore::Batch batch;
+        data->setTotalHappyEndClear();
+        data->setHappyEndFirstClear(relationId, true);
+        const int next = SimFunc::getNextOpenRelationship(relationId);
+        if (next == 0) {
+            for (const auto& entry : SimFunc::getCharacterList())
+                if (data->getHappyEndFirstClear(engine::VariantValue(entry.first).asInt()))
+                    ++cleared;
+            eighthOpen = data->getOpenChara(8);
+        }
+        opened = next != 0 ? next : cleared >= 7 && !eighthOpen ? 8 : 0;
+        if (opened != 0) {
+            data->setOpenChara(opened, true);
+            data->setCharaQuestionPushTime(opened, 1, static_cast<int>(CommFunc::getNowTime()));
+            data->setTotalOpenChara();
+        }
+    }
+    if (opened != 0) {
+        GameManager::getInstance()->setLimeDateListThread(opened);
+        viewDialog(DialogBaseCreator::createCommentLayer("有新信息。", "新的角色开放了。"));
     } else if (cleared >= 8 && eighthOpen) {
         viewCharaEdAfter(data->getMyFavorite());
     } else {

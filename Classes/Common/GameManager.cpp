@@ -13,6 +13,7 @@
 #include "engine/platform/WorkerThreads.h"
 #include "engine/scene/Node.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -141,6 +142,8 @@ void GameManager::__limeCharaDateInMessage(int relationTag, int questionNo, int 
     DataManager* data = DataManager::getInstance();
     {
         std::lock_guard<std::recursive_mutex> lock(_stateMutex);
+        // Both times or neither: a start after a stop in between delivers the question at once.
+        engine::KeyValueStore::Batch batch;
         data->setCharaQuestionPushReadTime(relationTag, readAt);
         data->setCharaQuestionPushTime(relationTag, questionNo, pushAt);
     }

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace Dialog {
 
@@ -105,7 +106,12 @@ void BadDialog::__onBegin(engine::Ref*, unsigned)
 void BadDialog::__restartRoute()
 {
     engine::log("BadDialog: the route of character %d starts again", _relationId);
-    common::DataManager::getInstance()->resetCharaData(_relationId);
+    {
+        // The reset and its count: both stored or neither, whenever the game stops.
+        engine::KeyValueStore::Batch batch;
+        common::DataManager::getInstance()->resetCharaData(_relationId);
+        common::DataManager::getInstance()->setTotalRestartGame();
+    }
     common::GameManager::getInstance()->setCharaLimeDate(_relationId);
     engine::RefPtr<engine::Node> node(engine::Node::create());
     if (!node)
@@ -118,7 +124,6 @@ void BadDialog::__restartRoute()
 void BadDialog::__finish()
 {
     engine::RefPtr<BadDialog> keep(this);
-    common::DataManager::getInstance()->setTotalRestartGame();
     engine::NotificationCenter::getInstance().postNotification("SimCloseLoading");
     hide();
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Scale9Sprite.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <cstdio>
 
@@ -151,7 +152,12 @@ void CharaDetailDialog::__onBegin(engine::Ref*, unsigned)
     auto& center = engine::NotificationCenter::getInstance();
     center.postNotification("SimShowLoading");
     engine::log("CharaDetailDialog: the route of character %d starts again", _relationId);
-    common::DataManager::getInstance()->resetCharaData(_relationId);
+    {
+        // The reset and its count: both stored or neither, whenever the game stops.
+        engine::KeyValueStore::Batch batch;
+        common::DataManager::getInstance()->resetCharaData(_relationId);
+        common::DataManager::getInstance()->setTotalRestartGame();
+    }
     _gameManager->setNowViewType(5);
     _gameManager->setViewRelationId(_relationId);
     _gameManager->setCharaLimeDate(_relationId);
@@ -161,7 +167,6 @@ void CharaDetailDialog::__onBegin(engine::Ref*, unsigned)
         node->setName("SlideIn");
         center.postNotification("SimViewTalkDetail", node.get());
     }
-    common::DataManager::getInstance()->setTotalRestartGame();
     center.postNotification("SimCloseLoading");
     hide();
 }

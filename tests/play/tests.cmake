@@ -16,3 +16,11 @@ endforeach()
 # The purchase test starts the game program itself.
 target_compile_definitions(play_tests PRIVATE SIMGAME_PROGRAM="$<TARGET_FILE:simgame>")
 add_dependencies(play_tests simgame)
+
+# The whole game killed at twenty and more store writes and continued each time (see
+# WholeGameKill.test.cpp). It plays the whole game some twenty-five times in child processes,
+# which takes minutes under the sanitizers while what it checks is the store's durability and
+# the game's order of writes, so it runs in the plain pass only.
+add_test(NAME play.wholeGameKill COMMAND play_tests --gtest_filter=WholeGameKill.*)
+set_tests_properties(play.wholeGameKill PROPERTIES LABELS "play;nosan"
+  ENVIRONMENT "WHOLE_GAME_KILL_TEST=1;SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT 600)

@@ -335,9 +335,14 @@ AssertionResult WholeGameDriver::awaitQuestion(int c, int q)
     return AssertionFailure() << "question " << q << " of " << c << " did not arrive";
 }
 
-AssertionResult WholeGameDriver::answer(int c, int q, int kind)
+const char* WholeGameDriver::goalName(Goal goal)
 {
-    setAction("answer " + std::to_string(c) + "/" + std::to_string(q));
+    return goal == Goal::BadEnd1 ? " bad 1" : goal == Goal::BadEnd2 ? " bad 2" : " happy";
+}
+
+AssertionResult WholeGameDriver::answer(int c, int q, int kind, Goal goal)
+{
+    setAction("answer " + std::to_string(c) + "/" + std::to_string(q) + goalName(goal));
     for (int i = 0; i < 5 && !shown(kAnswerButtons[kind]); ++i)
         TRY(run("tap talkButton\nrun 0.5"));
     TRY(tap(kAnswerButtons[kind]));
@@ -349,8 +354,7 @@ AssertionResult WholeGameDriver::answer(int c, int q, int kind)
 
 AssertionResult WholeGameDriver::playEnding(int c, Goal goal)
 {
-    const char* names[] = {"bad 1", "bad 2", "happy"};
-    setAction("ending " + std::to_string(c) + " " + names[static_cast<int>(goal)]);
+    setAction("ending " + std::to_string(c) + goalName(goal));
     TRY(run("run 6"));
     for (int i = 0; i < 40; ++i) {
         if (shown("Dialog::BadDialog") || find("Typewriter::TypewriterLayer"))
@@ -372,7 +376,7 @@ AssertionResult WholeGameDriver::playEnding(int c, Goal goal)
     if (!shown("Dialog::BadDialog"))
         return AssertionFailure() << "no bad-end dialog for " << c;
     TRY(checkStored(c, goal));
-    setAction("restart " + std::to_string(c));
+    setAction("restart " + std::to_string(c) + goalName(goal));
     TRY(run("tap beginButton\nrun 1.5\nwait-workers"));
     ++_restarts;
     if (storeInt("simTotalRestartGame") != _restarts)
@@ -452,14 +456,14 @@ AssertionResult WholeGameDriver::playGoal(int c, Goal goal)
         if (q < 1 || q > static_cast<int>(route.questions.size()))
             return AssertionFailure() << "question " << q << " of " << c << " is outside its route";
         if (storeString(key("simUserChoiceChara%02dQuestionNo%02d", c, q)).empty()) {
-            setAction("wait " + std::to_string(c) + "/" + std::to_string(q));
+            setAction("wait " + std::to_string(c) + "/" + std::to_string(q) + goalName(goal));
             TRY(awaitQuestion(c, q));
             const Question& question = route.questions[static_cast<std::size_t>(q - 1)];
             if (!question.lastText.empty() && question.lastText.find("●●●") == std::string::npos)
                 TRY(expectText(question.lastText));
             const int kind = kindFor(c, goal, q);
             const float before = storeFloat(key("simChara%02dParam", c));
-            TRY(answer(c, q, kind));
+            TRY(answer(c, q, kind, goal));
             const float after =
                 std::clamp(before + question.points[kind] + (kind == 0 ? 0.1f : 0.0f), 0.0f, 100.0f);
             if (std::abs(storeFloat(key("simChara%02dParam", c)) - after) > 0.01f)
@@ -473,7 +477,7 @@ AssertionResult WholeGameDriver::playGoal(int c, Goal goal)
                 return playEnding(c, goal);
             }
         } else {
-            setAction("wait " + std::to_string(c) + "/" + std::to_string(q + 1));
+            setAction("wait " + std::to_string(c) + "/" + std::to_string(q + 1) + goalName(goal));
             TRY(awaitQuestion(c, q + 1));
         }
     }
@@ -489,6 +493,15 @@ AssertionResult WholeGameDriver::playCharacter(int c)
         TRY(openConversation(c));
         // A route that ended before (the game stopped during its ending): the conversation
         // shows the stored ending again; its dialog restarts the route.
+        if (shown("Dialog::BadDialog") && storeBool(key("simChara%02dHappyEndClear", c))) {
+            // A happy ending whose story never closed: reopening won it; the dialog closes.
+            setAction("happy reopened " + std::to_string(c));
+            TRY(run("tap endButton\nrun 1"));
+            TRY(dismissOverlays());
+            if (!storeBool(key("simChara%02dHappyEndFirstClear", c)))
+                return AssertionFailure() << "the stored happy ending of " << c << " was not won on reopening";
+            continue;
+        }
         if (shown("Dialog::BadDialog")) {
             setAction("restart " + std::to_string(c));
             TRY(run("tap beginButton\nrun 1.5\nwait-workers"));
@@ -702,7 +715,8 @@ AssertionResult WholeGameDriver::buyInShop()
 
 AssertionResult WholeGameDriver::playWholeGame()
 {
-    TRY(startToHome());
+    if (!isStarted())
+        TRY(startToHome());
     for (;;) {
         int next = 0;
         for (const auto& [id, route] : routes)

@@ -78,7 +78,8 @@ private:
     ::testing::AssertionResult playCharacter(int c);
     ::testing::AssertionResult playGoal(int c, Goal goal);
     ::testing::AssertionResult awaitQuestion(int c, int q);
-    ::testing::AssertionResult answer(int c, int q, int kind);
+    ::testing::AssertionResult answer(int c, int q, int kind, Goal goal);
+    static const char* goalName(Goal goal);
     ::testing::AssertionResult playEnding(int c, Goal goal);
     ::testing::AssertionResult readStory();
     ::testing::AssertionResult afterStories();

@@ -25,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -725,6 +726,11 @@ void LimeTalkDetailLayer::__setCharaPercentage(engine::Ref* sender)
     const float point = pointValue ? pointValue->asFloat() : 0.0f;
     const std::string reply = replyValue ? replyValue->asString() : std::string();
 
+    // The affection, the answer and what it decides (an ending's flag, count and best) are
+    // stored together or not at all, so a game stopped in between neither loses the answer
+    // nor scores it twice.
+    engine::KeyValueStore::Batch batch;
+    _answerBatch = &batch;
     const float delta = point + answer.bonus;
     const float old = data->getCharaParam(_relationTag);
     float updated = old + delta;
@@ -744,6 +750,7 @@ void LimeTalkDetailLayer::__setCharaPercentage(engine::Ref* sender)
     __showNewBlock(h);
     __itemRefresh();
     __setNextEvent(kind, question);
+    _answerBatch = nullptr;
 }
 
 void LimeTalkDetailLayer::__setNextEvent(int answerKind, const engine::VariantMap& question)
@@ -789,6 +796,7 @@ void LimeTalkDetailLayer::__setNextEvent(int answerKind, const engine::VariantMa
             if (affection > data->getCharaMaxParam(_relationTag))
                 data->setCharaMaxParam(_relationTag, affection);
         }
+        __commitAnswer();
         engine::RefPtr<engine::Node> read(engine::Node::create());
         if (read) {
             read->setTag(_relationTag);
@@ -801,6 +809,7 @@ void LimeTalkDetailLayer::__setNextEvent(int answerKind, const engine::VariantMa
         return;
     }
 
+    __commitAnswer();
     const int next = _questionNo + 1;
     const engine::VariantMap nextQuestion = common::SimFunc::getLimeQuestionList(_gameList, next);
     const int nextStatus = intOr(nextQuestion, "QuestionStatus", 1);
@@ -812,6 +821,15 @@ void LimeTalkDetailLayer::__setNextEvent(int answerKind, const engine::VariantMa
         runAction(engine::Sequence::create(engine::DelayTime::create(kVideoOfferDelay),
                                            engine::CallFunc::create([this, questionNo] { viewLimeMovieBtn(questionNo); })));
     }
+}
+
+void LimeTalkDetailLayer::__commitAnswer()
+{
+    // Ended before the schedule and the previews are asked for: their workers and locks must
+    // not wait on a store this thread holds.
+    if (_answerBatch && !_answerBatch->commit())
+        engine::log("LimeTalkDetailLayer: the answer to question %d was not stored", _questionNo);
+    _answerBatch = nullptr;
 }
 
 void LimeTalkDetailLayer::__viewMovie(engine::Ref* sender)

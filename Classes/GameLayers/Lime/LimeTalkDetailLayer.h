@@ -10,6 +10,7 @@
 #include "engine/base/Types.h"
 #include "engine/events/Observers.h"
 #include "engine/ui/Button.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <memory>
 #include <string>
@@ -116,6 +117,8 @@ public:
     void __setCharaPercentage(engine::Ref* sender);
     // The ending rule, then the ending or the next question's schedule.
     void __setNextEvent(int answerKind, const engine::VariantMap& question);
+    // Ends the answer's store transaction, when one is open.
+    void __commitAnswer();
     // "simLimeMovieDialog": the video offer for the question in the sender's tag.
     void __viewMovie(engine::Ref* sender);
 
@@ -213,6 +216,8 @@ private:
     bool _isHappyEnd = false;
     bool _isEnded = false;
     bool _isEndingBusy = true;
+    // The store transaction of the answer being scored (see __setCharaPercentage), or null.
+    engine::KeyValueStore::Batch* _answerBatch = nullptr;
     engine::VariantMap _gameList;
     engine::VariantMap _charaList;
     int _relationTag = 0;

@@ -33,6 +33,14 @@ constexpr const char* SCHEMA =
 constexpr const char* VERSION_STAMP = "PRAGMA user_version = 1";
 static_assert(KeyValueStore::FORMAT_VERSION == 1, "VERSION_STAMP writes the format number");
 
+std::atomic<KeyValueStore::WriteHook> writeHook{nullptr};
+
+void afterWrite()
+{
+    if (KeyValueStore::WriteHook hook = writeHook.load())
+        hook();
+}
+
 } // namespace
 
 struct KeyValueStore::Impl {
@@ -319,8 +327,10 @@ struct KeyValueStore::Impl {
             sqlite3_reset(upsertStmt);
             sqlite3_clear_bindings(upsertStmt);
         }
-        if (rc == SQLITE_DONE)
+        if (rc == SQLITE_DONE) {
+            afterWrite();
             return true;
+        }
         if (inOwnBatch())
             failBatch(lock);
         return false;
@@ -482,6 +492,11 @@ bool KeyValueStore::setStringForKey(const std::string& key, const std::string& v
     });
 }
 
+void KeyValueStore::setWriteHook(WriteHook hook)
+{
+    writeHook = hook;
+}
+
 int KeyValueStore::waitLimitMs() const
 {
     return _impl->waitLimitMs();
@@ -544,6 +559,8 @@ bool KeyValueStore::Batch::commit()
     if (impl.batchFailed && impl.inTransaction && impl.db && !sqlite3_get_autocommit(impl.db))
         impl.exec(lock, "ROLLBACK");
     _stored = !impl.batchFailed;
+    if (_stored)
+        afterWrite();
     impl.inTransaction = false;
     impl.batchFailed = false;
     impl.batchDepth = 0;

@@ -107,6 +107,12 @@ public:
         bool _stored = false;
     };
 
+    // Test tooling: a function called on the writing thread after every set that stored its
+    // value (inside a Batch too, before the Batch commits) and after every Batch commit, while
+    // the store is held; null (the default) for none. Kill tests stop the process there.
+    using WriteHook = void (*)();
+    static void setWriteHook(WriteHook hook);
+
     // A store of its own (tests, tools); the game uses getInstance().
     KeyValueStore();
     ~KeyValueStore();
