@@ -503,10 +503,17 @@ const std::map<std::string, SceneFn>& scenes()
     return m;
 }
 
-void wallpaper(Canvas& c, const Color& col, const std::string& icon, unsigned seed)
+// `deep`: a mid tone (conversation backgrounds), under white bubbles and the white name,
+// time and read labels; otherwise a pale one (splash, loading).
+void wallpaper(Canvas& c, const Color& col, const std::string& icon, unsigned seed, bool deep)
 {
     const float w = float(c.width()), h = float(c.height());
-    c.fill(Paint::linear(0, 0, col.lighter(0.82f), 0, h, col.lighter(0.62f)));
+    const Color base = col.mix(Palette::ink, 0.22f);
+    if (deep)
+        c.fill(Paint::linear(0, 0, base.lighter(0.18f), 0, h, base));
+    else
+        c.fill(Paint::linear(0, 0, col.lighter(0.82f), 0, h, col.lighter(0.62f)));
+    const float motif = deep ? 0.16f : 0.55f;
     Dice d(seed);
     const float step = w / 4.f;
     for (int row = 0; row * step < h + step; ++row)
@@ -514,7 +521,7 @@ void wallpaper(Canvas& c, const Color& col, const std::string& icon, unsigned se
             const float x = float(i) * step + (row % 2 ? step / 2 : 0) + d.range(-8, 8);
             const float y = float(row) * step * 0.9f + d.range(-8, 8);
             const std::string name = (i + row) % 3 == 0 ? "heart" : (i + row) % 3 == 1 ? icon : "sparkle";
-            IconArt::draw(c, name, x, y, step * 0.28f, Color{1, 1, 1, 0.55f});
+            IconArt::draw(c, name, x, y, step * 0.28f, Color{1, 1, 1, motif});
         }
 }
 
@@ -564,7 +571,7 @@ bool SceneArt::draw(const Picture& p, Studio& studio, Canvas& c)
     if (k == "wallpaper") {
         const Look* look = p.has("chara") ? studio.cast.find(p.get("chara")) : nullptr;
         const Color col = look ? look->color : Palette::parse(p.get("color"), Palette::pink);
-        wallpaper(c, col, p.get("icon", "star"), seed);
+        wallpaper(c, col, p.get("icon", "star"), seed, look != nullptr);
         return true;
     }
     if (k != "background" && k != "still" && k != "photo")
