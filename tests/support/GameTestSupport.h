@@ -9,6 +9,20 @@
 
 namespace gametest {
 
+// A node made as the game's create() functions make theirs: init() and autorelease; null
+// (and freed) when init fails. Main thread.
+template <typename T>
+T* createNode()
+{
+    auto* node = new T;
+    if (!node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
 // Runs the main loop until it is idle: waits for every worker thread, then runs a frame of
 // 0 seconds on the main scheduler (its run-on-main-thread queue) and drains the autorelease
 // pool as the director does at the end of a frame, again and again while workers run or

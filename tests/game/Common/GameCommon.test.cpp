@@ -8,6 +8,7 @@
 #include "PlatformBridges/ADFMovieReward.h"
 #include "PlatformBridges/Plavio.h"
 #include "PlatformBridges/AdSettings.h"
+#include "support/GameScreenFixture.h"
 #include "support/GameTestSupport.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -38,16 +39,7 @@ using common::GameCommon;
 // A screen with nothing of its own.
 class PlainScreen : public GameCommon {
 public:
-    static PlainScreen* create()
-    {
-        auto* screen = new PlainScreen;
-        if (!screen->init()) {
-            delete screen;
-            return nullptr;
-        }
-        screen->autorelease();
-        return screen;
-    }
+    static PlainScreen* create() { return gametest::createNode<PlainScreen>(); }
     void closed(engine::Ref*) { ++closes; }
     int closes = 0;
 };
@@ -65,39 +57,16 @@ engine::RefPtr<engine::Node> taggedNode(int tag, const std::string& name = "")
     return node;
 }
 
-class GameCommonTest : public ::testing::Test {
+class GameCommonTest : public gametest::GameScreenFixture<PlainScreen> {
 protected:
     void SetUp() override
     {
-        engine::AudioEngine::install(audio);
         java.record(GameSettings::kMainActivityClass, "trackEvent",
                     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
         java.record(GameSettings::kMainActivityClass, "showOpenUrl", "(Ljava/lang/String;)V");
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        Adfurikun::ADFMovieReward::reset();
-        Adfurikun::ADFMovieReward::initializeWithAppID(AdSettings::kVideoRewardAppId);
-        scene = engine::Scene::create();
-        screen = PlainScreen::create();
-        scene->addChild(screen);
-        director->runWithScene(scene);
-        frame(0);
-    }
-    void TearDown() override
-    {
-        gametest::settle();
-        engine::Director::getInstance()->reset();
-        engine::AutoreleasePool::getInstance().clear();
-        engine::NotificationCenter::getInstance().reset();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        Adfurikun::ADFMovieReward::reset();
-        Plavio::adSetting.clear();
-        engine::Random::setArc4Source(nullptr);
-        engine::AudioEngine::install(nullptr);
+        GameScreenFixture::SetUp();
     }
 
-    void frame(float seconds) { engine::Director::getInstance()->mainLoop(seconds); }
     void post(const std::string& name, engine::Ref* object = nullptr)
     {
         engine::NotificationCenter::getInstance().postNotification(name, object);
@@ -122,13 +91,7 @@ protected:
         return n;
     }
 
-    engine::ScopedManualClock clock{1767225600, 9 * 3600};
-    gametest::ScopedStore store;
-    gametest::ScopedResourceRoot resources{TEST_RESOURCES_DIR "/"};
     gametest::JavaRecorder java;
-    std::shared_ptr<engine::RecordingAudioEngine> audio = std::make_shared<engine::RecordingAudioEngine>();
-    engine::Scene* scene = nullptr;
-    PlainScreen* screen = nullptr;
 };
 
 TEST_F(GameCommonTest, TheThreeContainersHangFromTheTopLeftCornerInTheirOrder)

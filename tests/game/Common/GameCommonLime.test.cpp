@@ -9,6 +9,7 @@
 #include "PlatformBridges/ADFMovieReward.h"
 #include "PlatformBridges/AdSettings.h"
 #include "PlatformBridges/Plavio.h"
+#include "support/GameScreenFixture.h"
 #include "support/GameTestSupport.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -38,16 +39,6 @@ using common::GameCommon;
 // A conversation-like screen: the handlers the answer bar calls and the ending texts.
 class TalkScreen : public GameCommon {
 public:
-    static TalkScreen* create()
-    {
-        auto* screen = new TalkScreen;
-        if (!screen->init()) {
-            delete screen;
-            return nullptr;
-        }
-        screen->autorelease();
-        return screen;
-    }
     void back(engine::Ref*) { heard.push_back("back"); }
     void up(engine::Ref*) { heard.push_back("open"); }
     void down(engine::Ref*) { heard.push_back("close"); }
@@ -68,35 +59,8 @@ engine::VariantMap scenario()
     return {{"LimeText", engine::VariantValue(engine::VariantMap{{"1", engine::VariantValue(q1)}})}};
 }
 
-class GameCommonLimeTest : public ::testing::Test {
+class GameCommonLimeTest : public gametest::GameScreenFixture<TalkScreen> {
 protected:
-    void SetUp() override
-    {
-        engine::AudioEngine::install(audio);
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        Adfurikun::ADFMovieReward::reset();
-        Adfurikun::ADFMovieReward::initializeWithAppID(AdSettings::kVideoRewardAppId);
-        scene = engine::Scene::create();
-        screen = TalkScreen::create();
-        scene->addChild(screen);
-        director->runWithScene(scene);
-        frame(0);
-    }
-    void TearDown() override
-    {
-        gametest::settle();
-        engine::Director::getInstance()->reset();
-        engine::AutoreleasePool::getInstance().clear();
-        engine::NotificationCenter::getInstance().reset();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        Adfurikun::ADFMovieReward::reset();
-        Plavio::adSetting.clear();
-        engine::Random::setArc4Source(nullptr);
-        engine::AudioEngine::install(nullptr);
-    }
-    void frame(float seconds) { engine::Director::getInstance()->mainLoop(seconds); }
     // The whole conversation set of widgets, as the conversation makes them.
     void build()
     {
@@ -112,13 +76,6 @@ protected:
         Plavio::setJsonData(nlohmann::json::parse(R"({"5":[{"ad_network_id":"8","frequency":"0"},{"ad_network_id":"8","frequency":")" +
                                                   std::to_string(percent) + R"("}]})"));
     }
-
-    engine::ScopedManualClock clock{1767225600, 9 * 3600};
-    gametest::ScopedStore store;
-    gametest::ScopedResourceRoot resources{TEST_RESOURCES_DIR "/"};
-    std::shared_ptr<engine::RecordingAudioEngine> audio = std::make_shared<engine::RecordingAudioEngine>();
-    engine::Scene* scene = nullptr;
-    TalkScreen* screen = nullptr;
 };
 
 TEST_F(GameCommonLimeTest, TheWidgetsStandWhereTheConversationExpectsThem)

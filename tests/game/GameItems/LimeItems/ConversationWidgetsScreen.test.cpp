@@ -5,6 +5,7 @@
 #include "GameItems/LimeItems/ParameterItem.h"
 #include "GameItems/LimeItems/TalkDetailFooter.h"
 #include "GameLayers/Lime/TalkDetailPhotoLayer.h"
+#include "support/GameTestSupport.h"
 #include "support/ScreenTest.h"
 #include "ScriptRunner.h"
 
@@ -24,16 +25,7 @@ namespace {
 // blocks: the character's icon, name, bubble and time; photos; the player's pink bubbles.
 class TalkScreen : public common::GameCommon {
 public:
-    static TalkScreen* create()
-    {
-        auto* screen = new TalkScreen;
-        if (!screen->init()) {
-            delete screen;
-            return nullptr;
-        }
-        screen->autorelease();
-        return screen;
-    }
+    static TalkScreen* create() { return gametest::createNode<TalkScreen>(); }
     void none(engine::Ref*) {}
     void startLimeEndingText() {}
 };
