@@ -376,6 +376,44 @@ LimeTalkDetailLayer::Speaker LimeTalkDetailLayer::__groupSpeaker(const engine::V
     return {_charaLimeIcon, _charaLimeName, _characterId};
 }
 
+std::vector<LimeTalkDetailLayer::QuestionMessage>
+LimeTalkDetailLayer::__questionMessages(const engine::VariantMap& question, int questionNo) const
+{
+    struct Group {
+        const char* speakerKey;
+        const char* texts;
+        const char* images;
+        int textKind;
+        int imageKind;
+    };
+    std::vector<QuestionMessage> messages;
+    for (const Group& group :
+         {Group{"FirstTextCharaID", "QuestionFirstText", "QuestionFirstImage", kFirstText, kFirstImage},
+          Group{"SecondTextCharaID", "QuestionSecondText", "QuestionSecondImage", kSecondText, kSecondImage}}) {
+        if (!common::CommFunc::mapKeyExists(question, group.texts))
+            continue;
+        const Speaker speaker = __groupSpeaker(question, group.speakerKey);
+        const engine::VariantVector texts = vectorOf(question, group.texts);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            messages.push_back(
+                {speaker, texts[i].asString(), 0, blockTag(group.textKind, questionNo, static_cast<int>(i + 1)), false});
+        const engine::VariantVector images = vectorOf(question, group.images);
+        for (std::size_t i = 0; i < images.size(); ++i)
+            messages.push_back({speaker, std::string(), images[i].asInt(),
+                                blockTag(group.imageKind, questionNo, static_cast<int>(i + 1)), true});
+    }
+    return messages;
+}
+
+float LimeTalkDetailLayer::__createQuestionBlock(const QuestionMessage& message, int time, bool atFront)
+{
+    const Speaker& who = message.speaker;
+    if (message.isImage)
+        return __createLineBlockCharaImage(who.characterId, message.photoNo, who.icon, who.name, time, message.tag,
+                                           atFront);
+    return __createLineBlockChara(who.characterId, message.text, who.icon, who.name, time, message.tag, atFront);
+}
+
 void LimeTalkDetailLayer::createLayer(int relationId, const engine::VariantMap& gameList,
                                       const engine::VariantMap& characterRecord)
 {
@@ -390,9 +428,6 @@ void LimeTalkDetailLayer::createLayer(int relationId, const engine::VariantMap& 
         const int answerTime = data->getUserChoiceTimeCharaQuestionNo(relationId, q);
         const int messageTime = data->getCharaQuestionPushTime(relationId, q);
         const engine::VariantMap question = common::SimFunc::getLimeQuestionList(gameList, q);
-        const Speaker first = __groupSpeaker(question, "FirstTextCharaID");
-        const Speaker second = __groupSpeaker(question, "SecondTextCharaID");
-
         const std::string key = data->getCharaChoiceAnswerKey(relationId, q);
         if (!key.empty() && common::CommFunc::mapKeyExists(question, key.c_str())) {
             const engine::VariantMap answer = mapOf(question, key);
@@ -400,28 +435,10 @@ void LimeTalkDetailLayer::createLayer(int relationId, const engine::VariantMap& 
             _contentHeight += __createLineBlockUser(text ? text->asString() : std::string(), q, answerTime, readUpTo,
                                                     blockTag(kAnswer, q, 1), true);
         }
-        struct Group {
-            const char* texts;
-            const char* images;
-            int textKind;
-            int imageKind;
-            const Speaker& speaker;
-        };
-        for (const Group& group : {Group{"QuestionSecondText", "QuestionSecondImage", kSecondText, kSecondImage, second},
-                                   Group{"QuestionFirstText", "QuestionFirstImage", kFirstText, kFirstImage, first}}) {
-            if (!common::CommFunc::mapKeyExists(question, group.texts))
-                continue;
-            const engine::VariantVector images = vectorOf(question, group.images);
-            for (int i = static_cast<int>(images.size()); i >= 1; --i)
-                _contentHeight += __createLineBlockCharaImage(
-                    group.speaker.characterId, images[static_cast<std::size_t>(i - 1)].asInt(), group.speaker.icon,
-                    group.speaker.name, messageTime, blockTag(group.imageKind, q, i), true);
-            const engine::VariantVector texts = vectorOf(question, group.texts);
-            for (int i = static_cast<int>(texts.size()); i >= 1; --i)
-                _contentHeight += __createLineBlockChara(
-                    group.speaker.characterId, texts[static_cast<std::size_t>(i - 1)].asString(), group.speaker.icon,
-                    group.speaker.name, messageTime, blockTag(group.textKind, q, i), true);
-        }
+        // Built upwards: the messages from the last to the first.
+        const std::vector<QuestionMessage> messages = __questionMessages(question, q);
+        for (auto m = messages.rbegin(); m != messages.rend(); ++m)
+            _contentHeight += __createQuestionBlock(*m, messageTime, true);
     }
     _innerHeight = std::max(_contentHeight, _containerHeight);
     __layoutFromTop();
@@ -865,32 +882,8 @@ void LimeTalkDetailLayer::__setNewQuestion(engine::Ref* sender)
     setAnserTalkDetailFooter(_questionNo);
     const engine::VariantMap question = common::SimFunc::getLimeQuestionList(_gameList, _questionNo);
     const int messageTime = data->getCharaQuestionPushTime(_relationTag, _questionNo);
-    const Speaker first = __groupSpeaker(question, "FirstTextCharaID");
-    const Speaker second = __groupSpeaker(question, "SecondTextCharaID");
-
-    struct Group {
-        const char* texts;
-        const char* images;
-        int textKind;
-        int imageKind;
-        const Speaker& speaker;
-    };
-    for (const Group& group : {Group{"QuestionFirstText", "QuestionFirstImage", kFirstText, kFirstImage, first},
-                               Group{"QuestionSecondText", "QuestionSecondImage", kSecondText, kSecondImage, second}}) {
-        if (!common::CommFunc::mapKeyExists(question, group.texts))
-            continue;
-        const engine::VariantVector texts = vectorOf(question, group.texts);
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            __showNewBlock(__createLineBlockChara(group.speaker.characterId, texts[i].asString(), group.speaker.icon,
-                                                  group.speaker.name, messageTime,
-                                                  blockTag(group.textKind, _questionNo, static_cast<int>(i + 1)),
-                                                  false));
-        const engine::VariantVector images = vectorOf(question, group.images);
-        for (std::size_t i = 0; i < images.size(); ++i)
-            __showNewBlock(__createLineBlockCharaImage(
-                group.speaker.characterId, images[i].asInt(), group.speaker.icon, group.speaker.name, messageTime,
-                blockTag(group.imageKind, _questionNo, static_cast<int>(i + 1)), false));
-    }
+    for (const QuestionMessage& m : __questionMessages(question, _questionNo))
+        __showNewBlock(__createQuestionBlock(m, messageTime, false));
     __itemRefresh();
     common::Sounds::playSE(kMessageSound);
     if (__setKeyQuestion()) {

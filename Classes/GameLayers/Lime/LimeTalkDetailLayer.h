@@ -179,6 +179,18 @@ private:
     };
     Speaker __groupSpeaker(const engine::VariantMap& question, const char* speakerKey) const;
     Speaker __speaker(int characterId) const;
+    // One of a question's character messages: a text, or a photo when isImage.
+    struct QuestionMessage {
+        Speaker speaker;
+        std::string text;
+        int photoNo = 0;
+        int tag = 0;
+        bool isImage = false;
+    };
+    // The question's messages in reading order: the first group's texts and photos, then the
+    // second group's; a group without texts is left out.
+    std::vector<QuestionMessage> __questionMessages(const engine::VariantMap& question, int questionNo) const;
+    float __createQuestionBlock(const QuestionMessage& message, int time, bool atFront);
     // The entries of the ending the flags name (bad 1, bad 2, happy), in number order.
     std::vector<engine::VariantMap> __endingEntries(bool badEnd01, bool badEnd02, bool happyEnd) const;
     // The one-new-block step for the block just appended; its height, or 0 when it was a repeat.
