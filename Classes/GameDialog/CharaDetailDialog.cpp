@@ -188,11 +188,9 @@ void CharaDetailDialog::__onSNS(engine::Ref* sender, unsigned)
 {
     auto* node = dynamic_cast<engine::Node*>(sender);
     const int tag = node ? node->getTag() : 0;
-    const std::string text = shareText(tag);
-    if (text.empty() && (tag < 1 || tag > 3))
+    if (tag < 1 || tag > 3)
         return;
-    const std::string image = shareImage();
-    ext::AppShare::showShareCharaDialog(text.c_str(), tag - 1, image.c_str());
+    ext::AppShare::showShareCharaDialog(shareText(tag).c_str(), tag - 1, shareImage().c_str());
 }
 
 void CharaDetailDialog::__onStill(engine::Ref*, unsigned)
