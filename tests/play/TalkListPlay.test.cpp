@@ -186,18 +186,7 @@ protected:
         Lime::FooterItem* bar = screen ? screen->getLimeFooter() : nullptr;
         return bar && bar->getTalkNumBatch()->isVisible() ? bar->getTalkNum()->getString() : "";
     }
-    std::vector<std::string> javaCalls() const
-    {
-        std::vector<std::string> out;
-        for (const auto& call : const_cast<TalkListPlay*>(this)->java().calls()) {
-            std::string line = call.name;
-            for (const auto& a : call.args)
-                line += " " + (std::holds_alternative<std::string>(a) ? std::get<std::string>(a)
-                                                                       : std::to_string(std::get<int>(a)));
-            out.push_back(line);
-        }
-        return out;
-    }
+    std::vector<std::string> javaCalls() const { return const_cast<TalkListPlay*>(this)->java().callLines(); }
     int requestsFor(const std::string& path) const
     {
         int n = 0;

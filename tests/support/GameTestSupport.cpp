@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <variant>
+
 #include <unistd.h>
 
 namespace gametest {
@@ -88,6 +90,19 @@ std::vector<engine::JavaCall> JavaRecorder::calls() const
 {
     std::lock_guard<std::mutex> lock(_mutex);
     return _calls;
+}
+
+std::vector<std::string> JavaRecorder::callLines() const
+{
+    std::vector<std::string> out;
+    for (const auto& call : calls()) {
+        std::string line = call.name;
+        for (const auto& a : call.args)
+            line += " " + (std::holds_alternative<std::string>(a) ? std::get<std::string>(a)
+                                                                   : std::to_string(std::get<int>(a)));
+        out.push_back(line);
+    }
+    return out;
 }
 
 void JavaRecorder::clear()

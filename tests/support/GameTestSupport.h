@@ -69,6 +69,8 @@ public:
 
     void record(const std::string& classPath, const std::string& name, const std::string& signature);
     std::vector<engine::JavaCall> calls() const;
+    // Each call as one line: its name, then every argument after a space.
+    std::vector<std::string> callLines() const;
     void clear();
     int detachCount() const;
 

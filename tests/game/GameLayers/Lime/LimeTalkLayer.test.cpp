@@ -143,18 +143,7 @@ protected:
                 return row.button.get();
         return nullptr;
     }
-    std::vector<std::string> javaCalls() const
-    {
-        std::vector<std::string> out;
-        for (const auto& call : java.calls()) {
-            std::string line = call.name;
-            for (const auto& a : call.args)
-                line += " " + (std::holds_alternative<std::string>(a) ? std::get<std::string>(a)
-                                                                       : std::to_string(std::get<int>(a)));
-            out.push_back(line);
-        }
-        return out;
-    }
+    std::vector<std::string> javaCalls() const { return java.callLines(); }
 
     common::DataManager* data = common::DataManager::getInstance();
     gametest::JavaRecorder java;
