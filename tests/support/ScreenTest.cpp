@@ -123,6 +123,14 @@ bool ScreenTest::isStarted() const
     return run("expect-gone " + target);
 }
 
+void ScreenTest::startOnScene(engine::Scene* scene)
+{
+    _runner->setStarter([scene] {
+        engine::Director::getInstance()->runWithScene(scene);
+        return true;
+    });
+}
+
 ::testing::AssertionResult ScreenTest::reachHome()
 {
     if (auto started = startGame(); !started)

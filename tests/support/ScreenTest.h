@@ -15,6 +15,7 @@ class ScriptRunner;
 
 namespace engine {
 class Node;
+class Scene;
 class SdlRenderer;
 }
 
@@ -45,6 +46,9 @@ protected:
     // Starts the game through the library's start entry and runs frames until the first
     // scene runs. Fails when the game does not start.
     [[nodiscard]] ::testing::AssertionResult startGame();
+    // The start runs `scene` (held by the caller) instead of the game: parts tested on a stage
+    // of their own. Before startGame.
+    void startOnScene(engine::Scene* scene);
     // startGame, then seconds of frames (workers waited for: the loading scene loads its
     // background picture on one) until the home screen's header stands, 12 s at the most.
     [[nodiscard]] ::testing::AssertionResult reachHome();

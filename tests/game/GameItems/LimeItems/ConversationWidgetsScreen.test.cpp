@@ -36,10 +36,7 @@ protected:
     {
         ScreenTest::SetUp();
         scene = engine::Scene::create();
-        runner().setStarter([this] {
-            engine::Director::getInstance()->runWithScene(scene.get());
-            return true;
-        });
+        startOnScene(scene.get());
     }
 
     void build()
