@@ -136,6 +136,13 @@ std::string cutUtf8(const std::string& text, std::size_t bytes)
     return text.substr(0, end);
 }
 
+// The tag of a notification's sender node; `none` when it is not a node.
+int tagOf(engine::Ref* sender, int none = 0)
+{
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->getTag() : none;
+}
+
 } // namespace
 
 GameCommon::GameCommon() = default;
@@ -741,8 +748,7 @@ void GameCommon::closeLoading()
 
 void GameCommon::__viewNotOpenCharacter(engine::Ref* sender)
 {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    viewNotOpenCharacter(node ? node->getTag() : 0);
+    viewNotOpenCharacter(tagOf(sender));
 }
 
 std::string GameCommon::notOpenCharacterComment(int relationId, const std::string& name)
@@ -855,8 +861,7 @@ void GameCommon::__replaceLimeScene()
 
 void GameCommon::__callOpenMenu(engine::Ref* sender)
 {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    switch (node ? node->getTag() : -1) {
+    switch (tagOf(sender, -1)) {
     case 0: replaceLimeScene(true, 3); break;
     case 1: replaceItemShopScene(); break;
     case 2: replaceQuestScene(); break;
@@ -880,8 +885,7 @@ void GameCommon::__replaceTalkDetail(engine::Ref* sender)
 
 void GameCommon::__viewHelp(engine::Ref* sender)
 {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    const int view = node ? node->getTag() : 0;
+    const int view = tagOf(sender);
     engine::log("GameCommon::__viewHelp view[%d]", view);
     viewHelp(view);
 }
@@ -1004,12 +1008,6 @@ void GameCommon::__setActiveMenuButton()
 namespace {
 
 constexpr const char* kBadEndSound = "Sounds/badend.mp3";
-
-int tagOf(engine::Ref* sender)
-{
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    return node ? node->getTag() : 0;
-}
 
 bool inMessenger()
 {
