@@ -353,6 +353,56 @@ TEST_F(SdlRendererTest, TexturedQuadsKeepTheirOrderWhetherCopiedOrTurned)
     EXPECT_EQ(_renderer->getTriangleCount(), 6);
 }
 
+// Pictures blended by the renderer wait until something else draws; one wholly under a later
+// opaque picture or fill is left out. What shows is the same as drawing each in turn, with
+// SDL's triangles, a render target and a capture in between.
+TEST_F(SdlRendererTest, PicturesUnderLaterOpaqueOnesShowAsDrawnInTurn)
+{
+    engine::RefPtr<engine::Texture2D> red(plainTexture(8, 8, Color4B(255, 0, 0, 255), Color4B(255, 0, 0, 255)));
+    engine::RefPtr<engine::Texture2D> halfGreen(plainTexture(8, 8, Color4B(0, 255, 0, 128), Color4B(0, 255, 0, 128)));
+    engine::RefPtr<engine::Texture2D> holed(plainTexture(8, 8, Color4B(0, 0, 255, 255), Color4B(0, 0, 0, 0)));
+    const Color4B white(255, 255, 255, 255);
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    quad(0, 0, 64, 64, white, engine::BlendMode::Alpha, red.get());      // under everything
+    quad(0, 0, 32, 32, white, engine::BlendMode::Alpha, halfGreen.get()); // wholly under the next
+    quad(0, 0, 32, 64, Color4B(255, 255, 0, 255));                        // opaque yellow fill
+    // A triangle of SDL's over the lower right.
+    engine::Vertex tri[3] = {{{40, 0}, white, {0, 0}}, {{64, 0}, white, {0, 0}}, {{64, 24}, white, {0, 0}}};
+    const int idx[3] = {0, 1, 2};
+    _renderer->drawTriangles(nullptr, tri, 3, idx, 3, engine::BlendMode::Alpha);
+    // Blue | clear over the whole right half: the clear half does not cover the red.
+    quad(32, 0, 64, 64, white, engine::BlendMode::Alpha, holed.get());
+    quad(36, 36, 44, 44, Color4B(0, 0, 0, 128)); // a dim square on the blue
+    engine::Image* mid = frame();
+    ASSERT_NE(mid, nullptr);
+    EXPECT_TRUE(near(pixel(mid, 10, 10), Color4B(255, 255, 0, 255))) << "the yellow over the green and red";
+    _renderer->endFrame();
+    engine::Image* image = frame();
+    EXPECT_TRUE(near(pixel(image, 10, 10), Color4B(255, 255, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 10, 50), Color4B(255, 255, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 40, 10), Color4B(0, 0, 255, 255))) << "blue over red";
+    EXPECT_TRUE(near(pixel(image, 40, 24), Color4B(0, 0, 127, 255))) << "the dim square on the blue";
+    EXPECT_TRUE(near(pixel(image, 60, 40), Color4B(255, 0, 0, 255))) << "red through the clear half";
+    EXPECT_TRUE(near(pixel(image, 62, 62), Color4B(255, 255, 255, 255))) << "SDL's triangle";
+    EXPECT_TRUE(near(pixel(image, 62, 30), Color4B(255, 0, 0, 255)));
+    // Those left out count as drawn; SDL's triangle is one call.
+    EXPECT_EQ(_renderer->getDrawCallCount(), 6);
+
+    // A render target drawn between two pictures: the first shows under the second.
+    engine::Renderer::setCurrent(_renderer.get());
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    quad(0, 0, 64, 64, white, engine::BlendMode::Alpha, red.get());
+    engine::RenderTexture* rt = engine::RenderTexture::create(8, 8);
+    ASSERT_NE(rt, nullptr);
+    rt->beginWithClear(0, 1, 0, 1);
+    rt->end();
+    quad(0, 0, 16, 16, white, engine::BlendMode::Alpha, halfGreen.get());
+    _renderer->endFrame();
+    image = frame();
+    EXPECT_TRUE(near(pixel(image, 30, 30), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(image, 4, 60), Color4B(127, 128, 0, 255)));
+}
+
 TEST_F(SdlRendererTest, APartlyClippedPictureIsCutNotShifted)
 {
     // Red | green, stretched over the whole output and clipped to its middle.

@@ -42,7 +42,9 @@ struct SdlRowSpan;
 // the texel at the pixel centre, bilinear for a smoothed texture. The quad's pixels are kept
 // (within the same 32 MiB) while it is drawn at the same place within its whole pixel and
 // blended from there. Other triangles go in batches to SDL's geometry call; everything is
-// drawn in the order given. On a software renderer the corners of triangles are put on whole
+// drawn in the order given. What the renderer blends into the offscreen surface itself waits
+// until something else draws there or the frame ends, and a picture or fill wholly under a
+// later opaque one is then left out (it would not show). On a software renderer the corners of triangles are put on whole
 // pixels too: SDL leaves out the last pixel row and column of a shape whose far edge falls
 // between pixels.
 // Main thread. The window is not owned; the surface is.
@@ -90,6 +92,7 @@ public:
 private:
     SdlRenderer() = default;
     struct TargetState;
+    struct PendingBlend;
     struct PixelRect {
         int x0, y0, x1, y1;
     };
@@ -107,11 +110,16 @@ private:
                        BlendMode blend);
     // Fills r with the colour in the offscreen surface, within the clip; true.
     bool fillSurface(const PixelRect& r, const Color4B& color, BlendMode blend);
-    // Blends straight RGBA pixels (pitch bytes a row; 0 repeats one row) over r into the
-    // offscreen surface, within the clip; spans (one a row of r, or null) tell where the
-    // pixels are wholly clear or opaque.
-    void blendPicture(const std::uint8_t* from, int pitch, const PixelRect& r, const Color4B& color, BlendMode blend,
-                      const SdlRowSpan* spans);
+    // Blends straight RGBA pixels (pitch bytes a row) over r into the offscreen surface, within
+    // the clip; spans (one a row of r, or null) tell where the pixels are wholly clear or
+    // opaque. from null: a fill of color. keep holds the pixels (fromTexture: its own data). The
+    // blend waits in the pending list until drawPending.
+    void blendPicture(Texture2D* keep, bool fromTexture, const std::uint8_t* from, int pitch, const PixelRect& r,
+                      const Color4B& color, BlendMode blend, const SdlRowSpan* spans);
+    // Blends the pending pictures and fills in order, leaving out each one that a later
+    // opaque one wholly covers. Called before anything else draws into the surface (SDL's
+    // draws, targets, the clear) or reads it, and before a kept copy is drawn anew.
+    void drawPending();
     void setTextureState(SdlTextureHandle* handle, Texture2D* texture, BlendMode blend, const Color4B& mod);
     // Draws indices[0..5] as one rectangle when they make one (see above); false otherwise.
     bool drawAsRectangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
@@ -133,6 +141,8 @@ private:
     // (or target); empty when everything is clipped away.
     PixelRect _drawable{0, 0, 0, 0};
     std::vector<TargetState> _targets;
+    std::vector<PendingBlend> _pending;
+    std::vector<PixelRect> _covers;
     bool _software = false;
     // The vertices of the current draw call in pixels.
     std::vector<float> _pixels;

@@ -170,6 +170,27 @@ struct SdlRenderer::TargetState {
     std::vector<Rect> clips;
 };
 
+// A picture or plain fill waiting to be blended into the offscreen surface (see drawPending).
+struct SdlRenderer::PendingBlend {
+    // Keeps the pixels alive: the texture, or the texture whose kept copies they are.
+    RefPtr<Texture2D> keep;
+    // Pixels read straight from keep's data, which must not have changed when they are drawn.
+    bool fromTexture = false;
+    unsigned version = 0;
+    // Null: a fill of color.
+    const std::uint8_t* from = nullptr;
+    int pitch = 0;
+    // Where the pixels (and spans) are placed, and the part of it inside the clip.
+    PixelRect r{0, 0, 0, 0};
+    PixelRect clipped{0, 0, 0, 0};
+    Color4B color;
+    BlendMode blend = BlendMode::Alpha;
+    const RowSpan* spans = nullptr;
+    // Sets every pixel of clipped whatever was there.
+    bool opaque = false;
+    bool covered = false;
+};
+
 namespace {
 
 SDL_BlendMode sdlBlend(BlendMode mode)
@@ -608,6 +629,7 @@ SdlRenderer::~SdlRenderer()
 {
     if (Renderer::getCurrent() == this)
         Renderer::setCurrent(nullptr);
+    _pending.clear();
     if (_context) {
         for (SdlTextureHandle* handle : _context->handles) {
             if (handle->texture)
@@ -658,6 +680,7 @@ Size SdlRenderer::getDesignSize() const
 void SdlRenderer::beginFrame(const Color4B& clearColor)
 {
     flush();
+    drawPending();
     while (!_targets.empty())
         endTarget();
     ++_context->frame;
@@ -675,6 +698,7 @@ void SdlRenderer::beginFrame(const Color4B& clearColor)
 void SdlRenderer::endFrame()
 {
     flush();
+    drawPending();
     while (!_targets.empty())
         endTarget();
     _trianglesThisFrame = _trianglesCounting;
@@ -950,6 +974,7 @@ bool SdlRenderer::drawAsRectangle(Texture2D* texture, bool plainTexture, const V
     if (!inside)
         return false;
     flush();
+    drawPending();
     const SDL_Rect dst{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
     if (texture) {
         SdlTextureHandle* handle = textureFor(texture);
@@ -989,6 +1014,9 @@ bool SdlRenderer::copyToSurface(Texture2D* texture, const SDL_Rect& src, const P
         texture->getData().data() + std::size_t(src.y) * std::size_t(texturePitch) + std::size_t(src.x) * 4;
     auto it = handle->scaled.find(key);
     if (it == handle->scaled.end() || it->second.version != texture->getVersion()) {
+        // Pictures waiting to be drawn may be this copy.
+        if (it != handle->scaled.end())
+            drawPending();
         ScaledPicture& picture = handle->scaled[key];
         _context->scaledBytes -= picture.bytes();
         if (own) {
@@ -1006,48 +1034,102 @@ bool SdlRenderer::copyToSurface(Texture2D* texture, const SDL_Rect& src, const P
     }
     it->second.lastFrame = _context->frame;
     if (own)
-        blendPicture(part, texturePitch, r, color, blend, it->second.spans.data());
+        blendPicture(texture, true, part, texturePitch, r, color, blend, it->second.spans.data());
     else
-        blendPicture(it->second.pixels.data(), width * 4, r, color, blend, it->second.spans.data());
+        blendPicture(texture, false, it->second.pixels.data(), width * 4, r, color, blend, it->second.spans.data());
     return true;
 }
 
 bool SdlRenderer::fillSurface(const PixelRect& r, const Color4B& color, BlendMode blend)
 {
-    const int x0 = std::max(r.x0, _drawable.x0), x1 = std::min(r.x1, _drawable.x1);
-    const int y0 = std::max(r.y0, _drawable.y0), y1 = std::min(r.y1, _drawable.y1);
-    if (x1 <= x0 || y1 <= y0)
+    if (blend == BlendMode::Alpha && color.a == 0)
         return true;
-    if (blend == BlendMode::Alpha) {
-        flush();
-        SDL_RenderFlush(_renderer);
-        if (color.a == 0)
-            return true;
-        fillAlpha(_surface, x0, y0, x1 - x0, y1 - y0, color);
-        return true;
-    }
-    // One row of the colour, blended into every row of the rectangle.
-    _fillRow.resize(std::size_t(x1 - x0) * 4);
-    const std::uint8_t rgba[4] = {color.r, color.g, color.b, color.a};
-    for (std::size_t i = 0; i < _fillRow.size(); i += 4)
-        std::memcpy(_fillRow.data() + i, rgba, 4);
-    blendPicture(_fillRow.data(), 0, {x0, r.y0, x1, r.y1}, Color4B(255, 255, 255, 255), blend, nullptr);
+    blendPicture(nullptr, false, nullptr, 0, r, color, blend, nullptr);
     return true;
 }
 
-void SdlRenderer::blendPicture(const std::uint8_t* from, int pitch, const PixelRect& r, const Color4B& color,
-                               BlendMode blend, const RowSpan* spans)
+void SdlRenderer::blendPicture(Texture2D* keep, bool fromTexture, const std::uint8_t* from, int pitch,
+                               const PixelRect& r, const Color4B& color, BlendMode blend, const RowSpan* spans)
 {
     const PixelRect& d = _drawable;
     const int x0 = std::max(r.x0, d.x0), y0 = std::max(r.y0, d.y0);
     const int x1 = std::min(r.x1, d.x1), y1 = std::min(r.y1, d.y1);
     if (x1 <= x0 || y1 <= y0)
         return;
-    flush();
-    SDL_RenderFlush(_renderer);
-    from += std::size_t(y0 - r.y0) * std::size_t(pitch) + std::size_t(x0 - r.x0) * 4;
-    ::engine::blend(from, pitch, x1 - x0, y1 - y0, _surface, x0, y0, color, blend, spans ? spans + (y0 - r.y0) : nullptr,
-                    x0 - r.x0);
+    if (_pending.empty()) {
+        // What SDL was given before lands first.
+        flush();
+        SDL_RenderFlush(_renderer);
+    }
+    PendingBlend& p = _pending.emplace_back();
+    p.keep = RefPtr<Texture2D>(keep);
+    p.fromTexture = fromTexture && keep;
+    p.version = keep ? keep->getVersion() : 0;
+    p.from = from;
+    p.pitch = pitch;
+    p.r = r;
+    p.clipped = {x0, y0, x1, y1};
+    p.color = color;
+    p.blend = blend;
+    p.spans = spans;
+    if (blend == BlendMode::None) {
+        p.opaque = true;
+    } else if (blend == BlendMode::Alpha && color.a == 255) {
+        p.opaque = !from;
+        if (from && spans) {
+            const int left = x0 - r.x0, right = x1 - r.x0;
+            p.opaque = true;
+            for (int y = y0; y < y1 && p.opaque; ++y) {
+                const RowSpan& span = spans[y - r.y0];
+                p.opaque = span.opaque0 <= left && span.opaque1 >= right;
+            }
+        }
+    }
+}
+
+void SdlRenderer::drawPending()
+{
+    if (_pending.empty())
+        return;
+    // From the last back: a picture wholly under a later opaque one is left out.
+    constexpr std::size_t kMostCovers = 16;
+    _covers.clear();
+    for (std::size_t i = _pending.size(); i-- > 0;) {
+        PendingBlend& p = _pending[i];
+        const PixelRect& c = p.clipped;
+        p.covered = std::any_of(_covers.begin(), _covers.end(), [&](const PixelRect& o) {
+            return o.x0 <= c.x0 && o.y0 <= c.y0 && o.x1 >= c.x1 && o.y1 >= c.y1;
+        });
+        if (!p.covered && p.opaque && _covers.size() < kMostCovers)
+            _covers.push_back(c);
+    }
+    for (const PendingBlend& p : _pending) {
+        if (p.covered)
+            continue;
+        const PixelRect& c = p.clipped;
+        if (!p.from) {
+            if (p.blend == BlendMode::Alpha) {
+                fillAlpha(_surface, c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0, p.color);
+                continue;
+            }
+            // One row of the colour, blended into every row of the rectangle.
+            _fillRow.resize(std::size_t(c.x1 - c.x0) * 4);
+            const std::uint8_t rgba[4] = {p.color.r, p.color.g, p.color.b, p.color.a};
+            for (std::size_t i = 0; i < _fillRow.size(); i += 4)
+                std::memcpy(_fillRow.data() + i, rgba, 4);
+            ::engine::blend(_fillRow.data(), 0, c.x1 - c.x0, c.y1 - c.y0, _surface, c.x0, c.y0,
+                            Color4B(255, 255, 255, 255), p.blend, nullptr, 0);
+            continue;
+        }
+        if (p.fromTexture && p.keep->getVersion() != p.version) {
+            log("SdlRenderer: a texture changed while drawn; its picture left out of the frame");
+            continue;
+        }
+        const std::uint8_t* from = p.from + std::size_t(c.y0 - p.r.y0) * std::size_t(p.pitch) + std::size_t(c.x0 - p.r.x0) * 4;
+        ::engine::blend(from, p.pitch, c.x1 - c.x0, c.y1 - c.y0, _surface, c.x0, c.y0, p.color, p.blend,
+                        p.spans ? p.spans + (c.y0 - p.r.y0) : nullptr, c.x0 - p.r.x0);
+    }
+    _pending.clear();
 }
 
 bool SdlRenderer::drawAsTurned(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
@@ -1115,6 +1197,9 @@ bool SdlRenderer::drawAsTurned(Texture2D* texture, bool plainTexture, const Vert
         return true;
     TurnedPicture& picture = handle->turned[key];
     if (picture.pixels.empty() || picture.version != texture->getVersion()) {
+        // Pictures waiting to be drawn may be this one.
+        if (!picture.pixels.empty())
+            drawPending();
         _context->scaledBytes -= picture.bytes();
         drawTurned(*texture, key, width, height, picture.pixels);
         picture.spans = rowSpans(picture.pixels.data(), std::size_t(width) * 4, width, height);
@@ -1124,7 +1209,7 @@ bool SdlRenderer::drawAsTurned(Texture2D* texture, bool plainTexture, const Vert
         picture.height = height;
     }
     picture.lastFrame = _context->frame;
-    blendPicture(picture.pixels.data(), picture.width * 4, r, color, blend, picture.spans.data());
+    blendPicture(texture, false, picture.pixels.data(), picture.width * 4, r, color, blend, picture.spans.data());
     ++_callsCounting;
     return true;
 }
@@ -1132,6 +1217,7 @@ bool SdlRenderer::drawAsTurned(Texture2D* texture, bool plainTexture, const Vert
 void SdlRenderer::addTriangle(Texture2D* texture, bool plainTexture, const Vertex* vertices, const int* indices,
                               BlendMode blend)
 {
+    drawPending();
     if (!_batchColor.empty() && (texture != _batchTexture || blend != _batchBlend))
         flush();
     _batchTexture = texture;
@@ -1254,6 +1340,7 @@ void SdlRenderer::popClip()
 void SdlRenderer::beginTarget(Texture2D* target, const Color4B& clearColor, bool clear)
 {
     flush();
+    drawPending();
     if (!target || target->getPixelsWide() <= 0) {
         log("SdlRenderer: no target texture");
         _targets.push_back({nullptr, nullptr, _clips});
@@ -1293,6 +1380,7 @@ void SdlRenderer::beginTarget(Texture2D* target, const Color4B& clearColor, bool
 void SdlRenderer::endTarget()
 {
     flush();
+    drawPending();
     if (_targets.empty())
         return;
     TargetState state = _targets.back();
@@ -1313,6 +1401,7 @@ void SdlRenderer::endTarget()
 Image* SdlRenderer::captureImage()
 {
     flush();
+    drawPending();
     const int w = getOutputWidth(), h = getOutputHeight();
     if (w <= 0 || h <= 0) {
         log("SdlRenderer: no output to capture");
