@@ -117,17 +117,7 @@ void BM_ScrollFrame(benchmark::State& state)
     // The background picture decoded on its worker and in place.
     engine::WorkerThreads::waitAll();
     engine::Director::getInstance()->mainLoop(kFrame);
-    engine::ScrollView* view = screen->getScrollView();
-    const float top = view->getMinContainerOffset().y;
-    float y = top;
-    auto* director = engine::Director::getInstance();
-    for (auto _ : state) {
-        y += 12.0f;
-        if (y > 0)
-            y = top;
-        view->setContentOffset(engine::Vec2(0, y));
-        director->mainLoop(kFrame);
-    }
+    benchsupport::scrollEachRound(state, screen->getScrollView());
 }
 BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,25 +1,16 @@
 #include "Common/DataManager.h"
 #include "GameLayers/ItemShopLayer.h"
 #include "GameLayers/QuestLayer.h"
-#include "support/GameTestSupport.h"
+#include "HeadlessStage.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/backend/SdlRenderer.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
-#include "engine/cache/SpriteFrameCache.h"
-#include "engine/cache/TextureCache.h"
 #include "engine/director/Director.h"
-#include "engine/events/NotificationCenter.h"
-#include "engine/platform/WorkerThreads.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -29,16 +20,10 @@ constexpr int kStart = 1767225600;
 
 // A new game with every character open, half the sample quests cleared and one received, the
 // help pages seen, on a running scene drawn to a 640 x 1136 offscreen surface.
-struct QuestShopBench {
-    QuestShopBench()
+struct QuestShopBench : benchsupport::QuietLog, benchsupport::HeadlessStage {
+    QuestShopBench() : HeadlessStage(kStart)
     {
-        engine::Log::setEcho(false);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        renderer = engine::SdlRenderer::createOffscreen(640, 1136, 640);
-        engine::AudioEngine::install(audio);
         auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setRenderer(renderer.get());
         scene = engine::RefPtr<engine::Scene>(engine::Scene::create());
         director->runWithScene(scene.get());
         director->mainLoop(0);
@@ -54,20 +39,6 @@ struct QuestShopBench {
         data->setHelpFirstViewList(6, true);
         data->setPoint(60);
     }
-    ~QuestShopBench()
-    {
-        engine::WorkerThreads::waitAll();
-        auto* director = engine::Director::getInstance();
-        director->reset();
-        director->setRenderer(nullptr);
-        scene.reset();
-        engine::AutoreleasePool::getInstance().clear();
-        engine::NotificationCenter::getInstance().reset();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
-        engine::AudioEngine::install(nullptr);
-        engine::Log::setEcho(true);
-    }
     // The screen made and put on the stage, which builds it, and drawn once.
     template <typename Screen>
     Screen* open()
@@ -78,11 +49,6 @@ struct QuestShopBench {
         return screen;
     }
 
-    engine::ScopedManualClock clock{kStart, 9 * 3600};
-    gametest::ScopedStore store;
-    gametest::ScopedResourceRoot resources{TEST_RESOURCES_DIR "/"};
-    std::shared_ptr<engine::RecordingAudioEngine> audio = std::make_shared<engine::RecordingAudioEngine>();
-    std::unique_ptr<engine::SdlRenderer> renderer;
     engine::RefPtr<engine::Scene> scene;
 };
 
@@ -117,17 +83,7 @@ void scrollFrame(benchmark::State& state)
         return;
     }
     Screen* screen = bench.open<Screen>();
-    engine::ScrollView* view = screen->getList();
-    const float far = view->getMinContainerOffset().y;
-    float y = far;
-    auto* director = engine::Director::getInstance();
-    for (auto _ : state) {
-        y += 12.0f;
-        if (y > 0)
-            y = far;
-        view->setContentOffset(engine::Vec2(0, y));
-        director->mainLoop(kFrame);
-    }
+    benchsupport::scrollEachRound(state, screen->getList());
 }
 
 // The quest list of every quest of the sample table (25 rows and both headers).

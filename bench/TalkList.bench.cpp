@@ -31,13 +31,7 @@ constexpr const char* kAdPicture = "https://ad.example/picture.png";
 // a different time; a native ad whose picture is in the cache; the built-in cross-promotion
 // list; the messenger's sheets loaded; the talk list shown (view 3) on a running scene drawn
 // to a 640 x 1136 offscreen surface.
-// The log is quiet from before the stage is set up until after it is taken down.
-struct QuietLog {
-    QuietLog() { engine::Log::setEcho(false); }
-    ~QuietLog() { engine::Log::setEcho(true); }
-};
-
-struct TalkListBench : QuietLog, benchsupport::HeadlessStage {
+struct TalkListBench : benchsupport::QuietLog, benchsupport::HeadlessStage {
     TalkListBench() : HeadlessStage(kStart)
     {
         auto* director = engine::Director::getInstance();
@@ -115,17 +109,7 @@ void BM_TalkListScrollFrame(benchmark::State& state)
         return;
     }
     Lime::LimeTalkLayer* list = bench.build();
-    engine::ScrollView* view = list->getScrollView();
-    const float far = view->getMinContainerOffset().y;
-    float y = far;
-    auto* director = engine::Director::getInstance();
-    for (auto _ : state) {
-        y += 12.0f;
-        if (y > 0)
-            y = far;
-        view->setContentOffset(engine::Vec2(0, y));
-        director->mainLoop(kFrame);
-    }
+    benchsupport::scrollEachRound(state, list->getScrollView());
 }
 BENCHMARK(BM_TalkListScrollFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
