@@ -69,12 +69,15 @@ protected:
     int dailyBonuses = 0; // daily cards scratched
     int purchases = 0;    // items bought in the shop
 
-private:
-    void setAction(const std::string& name);
+    // Steps a test can take on its own: the dialogs and help in the way closed (today's
+    // scratch card scratched), home, the talk list, character c's conversation.
     ::testing::AssertionResult dismissOverlays(int rounds = 6);
     ::testing::AssertionResult toHome();
     ::testing::AssertionResult toTalkList();
     ::testing::AssertionResult openConversation(int c);
+
+private:
+    void setAction(const std::string& name);
     ::testing::AssertionResult playCharacter(int c);
     ::testing::AssertionResult playGoal(int c, Goal goal);
     ::testing::AssertionResult awaitQuestion(int c, int q);
