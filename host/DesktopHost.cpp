@@ -2,6 +2,7 @@
 
 #include "GameApplication.h"
 #include "HostOptions.h"
+#include "InputReplay.h"
 
 #include "engine/app/GLView.h"
 #include "engine/audio/AudioEngine.h"
@@ -86,6 +87,16 @@ int DesktopHost::run(const HostOptions& options)
         return 1;
     }
 
+    InputReplay replay;
+    const bool replaying = !options.input.empty();
+    if (replaying && !replay.load(options.input)) {
+        director->reset();
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    bool replayFailed = false;
+
     SDL_StartTextInput();
     auto* dispatcher = engine::EventDispatcher::getMain();
     bool quit = false;
@@ -95,6 +106,10 @@ int DesktopHost::run(const HostOptions& options)
     Uint64 last = SDL_GetTicks64();
     auto nextFrame = std::chrono::steady_clock::now();
     while (!quit) {
+        if (replaying && !background && !replay.step(window, static_cast<double>(SDL_GetTicks64()) / 1000.0)) {
+            replayFailed = true;
+            quit = true;
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -175,5 +190,5 @@ int DesktopHost::run(const HostOptions& options)
     SDL_DestroyWindow(window);
     SDL_Quit();
     engine::log("simgame: quit");
-    return 0;
+    return replayFailed ? 1 : 0;
 }

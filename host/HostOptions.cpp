@@ -21,7 +21,7 @@ const char* HostOptions::usage()
 {
     return "usage: simgame [--resources DIR] [--data-dir DIR] [--size WxH]\n"
            "               [--headless [--script FILE] [--start-time UNIX] [--utc-offset SECONDS]]\n"
-           "               [--quit-after-launch]\n";
+           "               [--quit-after-launch] [--input FILE]\n";
 }
 
 bool HostOptions::parse(int argc, char** argv)
@@ -68,6 +68,10 @@ bool HostOptions::parse(int argc, char** argv)
             long long offset = 0;
             if (!v || !wholeNumber(a, v, -14 * 3600, 14 * 3600, offset)) return false;
             utcOffset = static_cast<int>(offset);
+        } else if (!std::strcmp(a, "--input")) {
+            const char* v = value(a);
+            if (!v) return false;
+            input = v;
         } else if (!std::strcmp(a, "--quit-after-launch")) {
             quitAfterLaunch = true;
         } else {

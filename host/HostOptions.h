@@ -13,6 +13,7 @@ struct HostOptions {
     long long startTime = 0; // headless: the manual clock's start (Unix seconds); 0: now
     int utcOffset = 9 * 3600; // headless: local time offset of the manual clock in seconds
     bool quitAfterLaunch = false; // desktop: quit after the first frames (smoke test)
+    std::string input;       // desktop: input events to replay into the window (see InputReplay.h)
 
     // Parses argv; false (and a message on stderr) on a bad option. `--help` sets help.
     bool parse(int argc, char** argv);

@@ -265,7 +265,7 @@ void ScriptRunner::frame(float dt)
     Director::getInstance()->mainLoop(dt);
 }
 
-Node* ScriptRunner::find(const std::string& target) const
+Node* ScriptRunner::find(const std::string& target)
 {
     Node* scene = Director::getInstance()->getRunningScene();
     if (!scene || target.empty())

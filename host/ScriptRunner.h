@@ -85,8 +85,8 @@ public:
     void frame(float dt);
     // Frames of 1/60 s for that long, moving the clock with them in whole seconds.
     void runFrames(double seconds);
-    // The node a target names, or null.
-    engine::Node* find(const std::string& target) const;
+    // The node a target names in the running scene, or null.
+    static engine::Node* find(const std::string& target);
     // The target is found and visible with every ancestor.
     bool isShown(const std::string& target) const;
     // The texts of the visible labels of the running scene, in drawing order.
