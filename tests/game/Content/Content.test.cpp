@@ -836,67 +836,113 @@ INSTANTIATE_TEST_SUITE_P(Stories, ContentStoryTest,
                                     std::to_string(std::get<0>(info.param));
                          });
 
-TEST_F(ContentTest, StoriesTogetherUseEveryScenarioCommand)
-{
-    const VariantMap texts = readMap("GameText/CharaText.plist");
+// What one story uses of the scenario player's commands, by name, with the action numbers,
+// slots, timelines and character types it uses.
+struct CommandsUsed {
     std::set<std::string> used;
     std::set<int> actions, positions, timelines, characterTypes;
-    for (const auto& [relation, entry] : texts) {
-        for (const auto& [kind, storyValue] : entry.asVariantMap()) {
-            const VariantMap& story = storyValue.asVariantMap();
-            used.insert(kind);
-            used.insert("start" + at(story, "startViewAnime").asString());
-            for (const auto& [n, lnValue] : mapAt(story, "serifDic")) {
-                const VariantMap& ln = lnValue.asVariantMap();
-                for (const char* key : {"nameFlag", "nameNoneFlag", "fadeFlag", "fadeShortFlag", "partner01",
-                                        "partner02", "bgImage", "filterImage", "closeStillImage"}) {
-                    if (at(ln, key).asBool() || !at(ln, key).asVariantMap().empty()) {
+
+    void add(const VariantMap& story)
+    {
+        used.insert("start" + at(story, "startViewAnime").asString());
+        if (isNonEmptyString(at(story, "memo"))) {
+            used.insert("memo");
+        }
+        for (const auto& [n, lnValue] : mapAt(story, "serifDic")) {
+            const VariantMap& ln = lnValue.asVariantMap();
+            for (const char* key : {"nameFlag", "nameNoneFlag", "fadeFlag", "fadeShortFlag", "character", "partner01",
+                                    "partner02", "bgImage", "filterImage", "closeStillImage"}) {
+                if (at(ln, key).asBool() || !at(ln, key).asVariantMap().empty()) {
+                    used.insert(key);
+                }
+            }
+            for (const char* key : {"bgImage", "filterImage"}) {
+                if (has(mapAt(ln, key), "visible")) {
+                    used.insert("picture visible");
+                }
+            }
+            for (const char* slot : {"character", "partner01", "partner02"}) {
+                const VariantMap& c = mapAt(ln, slot);
+                if (c.empty()) {
+                    continue;
+                }
+                characterTypes.insert(at(c, "characterType").asInt());
+                positions.insert(at(c, "position").asInt());
+                actions.insert(at(c, "actionStartType").asInt());
+                actions.insert(at(c, "actionEndType").asInt());
+                if (at(c, "actionStartType").asInt() > 0) {
+                    used.insert("entrance");
+                }
+                if (at(c, "actionEndType").asInt() > 0) {
+                    used.insert("exit");
+                }
+                if (!at(c, "visibleFlag").asBool()) {
+                    used.insert("hidden character");
+                }
+                for (const char* key : {"illustType", "charaAnimeTimeline"}) {
+                    if (has(c, key)) {
                         used.insert(key);
                     }
                 }
-                for (const char* slot : {"character", "partner01", "partner02"}) {
-                    const VariantMap& c = mapAt(ln, slot);
-                    if (c.empty()) {
-                        continue;
-                    }
-                    characterTypes.insert(at(c, "characterType").asInt());
-                    positions.insert(at(c, "position").asInt());
-                    actions.insert(at(c, "actionStartType").asInt());
-                    actions.insert(at(c, "actionEndType").asInt());
-                    if (!at(c, "visibleFlag").asBool()) {
-                        used.insert("hidden character");
-                    }
-                    for (const char* key : {"illustType", "charaAnimeTimeline"}) {
-                        if (has(c, key)) {
-                            used.insert(key);
-                        }
-                    }
-                }
-                if (has(ln, "playViewAnime")) {
-                    timelines.insert(at(mapAt(ln, "playViewAnime"), "id").asInt());
-                }
-                const VariantMap& still = mapAt(ln, "stillImage");
-                for (const char* key : {"make", "fadeColor", "change", "delayTime"}) {
-                    if (has(still, key)) {
-                        used.insert(std::string("still ") + key);
-                    }
-                }
-                if (has(still, "visible")) {
-                    used.insert(at(still, "visible").asBool() ? "still shown" : "still hidden");
-                }
-                const VariantMap& sound = mapAt(ln, "sound");
-                for (const auto& [t, cue] : mapAt(sound, "bgm")) {
-                    const VariantMap& c = cue.asVariantMap();
-                    used.insert(!has(c, "path") ? "music stop" : at(c, "path").asString().empty() ? "music kept"
-                                                                                                   : "music");
-                }
-                if (!mapAt(sound, "se").empty()) {
-                    used.insert("effect");
-                }
-                for (const auto& [t, cues] : mapAt(sound, "voice")) {
-                    used.insert(cues.asVariantVector().size() > 1 ? "voices" : "voice");
+            }
+            if (has(ln, "playViewAnime")) {
+                const VariantMap& anime = mapAt(ln, "playViewAnime");
+                timelines.insert(at(anime, "id").asInt());
+                used.insert(has(anime, "callback") ? "timeline waited for" : "timeline");
+            }
+            const VariantMap& still = mapAt(ln, "stillImage");
+            for (const char* key : {"make", "fadeColor", "change", "delayTime"}) {
+                if (has(still, key)) {
+                    used.insert(std::string("still ") + key);
                 }
             }
+            if (has(still, "visible")) {
+                used.insert(at(still, "visible").asBool() ? "still shown" : "still hidden");
+            }
+            const VariantMap& sound = mapAt(ln, "sound");
+            for (const auto& [t, cue] : mapAt(sound, "bgm")) {
+                const VariantMap& c = cue.asVariantMap();
+                used.insert(!has(c, "path") ? "music stop" : at(c, "path").asString().empty() ? "music kept" : "music");
+            }
+            if (!mapAt(sound, "se").empty()) {
+                used.insert("effect");
+            }
+            for (const auto& [t, cues] : mapAt(sound, "voice")) {
+                used.insert(cues.asVariantVector().size() > 1 ? "voices" : "voice");
+            }
+        }
+    }
+};
+
+// Each date story is a scene of its own that shows every command at least once.
+TEST_F(ContentTest, EachDateStoryUsesEveryScenarioCommand)
+{
+    const VariantMap texts = readMap("GameText/CharaText.plist");
+    for (int relation = 1; relation <= kCharacters; ++relation) {
+        SCOPED_TRACE("date story " + std::to_string(relation));
+        CommandsUsed story;
+        story.add(mapAt(mapAt(texts, std::to_string(relation)), "DateStory"));
+        for (const char* key :
+             {"memo", "nameFlag", "nameNoneFlag", "character", "partner01", "partner02", "hidden character",
+              "illustType", "charaAnimeTimeline", "entrance", "exit", "fadeFlag", "fadeShortFlag", "bgImage",
+              "filterImage", "picture visible", "timeline", "timeline waited for", "still make", "still shown",
+              "still hidden", "still fadeColor", "still change", "still delayTime", "closeStillImage", "music",
+              "music stop", "music kept", "effect", "voice", "voices"}) {
+            EXPECT_TRUE(story.used.count(key)) << key;
+        }
+        EXPECT_EQ(story.positions, (std::set<int>{0, 1, 2}));
+        EXPECT_GE(story.characterTypes.size(), 3u) << "three figures on stage";
+    }
+}
+
+TEST_F(ContentTest, StoriesTogetherUseEveryScenarioCommand)
+{
+    const VariantMap texts = readMap("GameText/CharaText.plist");
+    CommandsUsed all;
+    for (const auto& [relation, entry] : texts) {
+        for (const auto& [kind, storyValue] : entry.asVariantMap()) {
+            all.used.insert(kind);
+            all.add(storyValue.asVariantMap());
         }
     }
     for (const char* key : {"DateStory", "AfterStory", "start1", "start14", "nameFlag", "nameNoneFlag",
@@ -904,15 +950,15 @@ TEST_F(ContentTest, StoriesTogetherUseEveryScenarioCommand)
                             "closeStillImage", "hidden character", "illustType", "charaAnimeTimeline",
                             "still make", "still fadeColor", "still change", "still delayTime", "still shown",
                             "still hidden", "music", "music stop", "music kept", "effect", "voice", "voices"}) {
-        EXPECT_TRUE(used.count(key)) << key;
+        EXPECT_TRUE(all.used.count(key)) << key;
     }
     for (int a = 1; a <= 13; ++a) {
-        EXPECT_TRUE(actions.count(a)) << "action " << a;
+        EXPECT_TRUE(all.actions.count(a)) << "action " << a;
     }
-    EXPECT_EQ(positions, (std::set<int>{0, 1, 2}));
-    EXPECT_TRUE(characterTypes.count(kExtra));
+    EXPECT_EQ(all.positions, (std::set<int>{0, 1, 2}));
+    EXPECT_TRUE(all.characterTypes.count(kExtra));
     for (int id : {11, 12}) {
-        EXPECT_TRUE(timelines.count(id)) << "timeline " << id;
+        EXPECT_TRUE(all.timelines.count(id)) << "timeline " << id;
     }
 }
 
