@@ -5,6 +5,8 @@
 #include "HeadlessStage.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/director/Director.h"
 #include "engine/platform/WorkerThreads.h"
 #include "engine/scene/LayerColor.h"
@@ -66,14 +68,29 @@ struct ConversationBench : benchsupport::HeadlessStage {
 };
 
 // Opening a conversation whose 15 questions are all answered: the whole history (62 blocks)
-// rebuilt from the store and the tables, laid out and drawn once.
-void BM_OpenAnsweredConversation(benchmark::State& state)
+// rebuilt from the store and the tables, laid out and drawn once. `cold` empties the
+// sprite-frame and texture caches before each opening, so its sheets are read and decoded in
+// it; otherwise one untimed opening before the loop has loaded them (the loading screen loads
+// these sheets in the game) and each timed one is a repeat visit.
+void openConversation(benchmark::State& state, bool cold)
 {
     ConversationBench bench(kQuestions);
     if (!bench.renderer) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
+    auto empty = [cold]() {
+        engine::WorkerThreads::waitAll();
+        if (!cold)
+            return;
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+    };
+    if (!bench.open()) {
+        state.SkipWithError("the conversation did not open");
+        return;
+    }
+    empty();
     std::size_t blocks = 0;
     for (auto _ : state) {
         Lime::LimeTalkDetailLayer* screen = bench.open();
@@ -82,10 +99,25 @@ void BM_OpenAnsweredConversation(benchmark::State& state)
             return;
         }
         blocks = screen->getLineBlockList().size();
+        state.PauseTiming();
+        empty();
+        state.ResumeTiming();
     }
     state.counters["blocks"] = static_cast<double>(blocks);
 }
+
+void BM_OpenAnsweredConversation(benchmark::State& state)
+{
+    openConversation(state, false);
+}
 BENCHMARK(BM_OpenAnsweredConversation)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same with no sheet or picture loaded yet.
+void BM_OpenAnsweredConversationCold(benchmark::State& state)
+{
+    openConversation(state, true);
+}
+BENCHMARK(BM_OpenAnsweredConversationCold)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The tables an opening reads from their files: the game text (every character's questions
 // and endings) once, and the character list for the screen's own entry.

@@ -53,21 +53,33 @@ struct QuestShopBench : benchsupport::QuietLog, benchsupport::HeadlessStage {
 };
 
 // Opening a screen: the tables read, every row read from its layout, filled, placed and drawn.
+// `cold` empties the sprite-frame and texture caches before each opening, so its sheets are
+// read and decoded in it; otherwise one untimed opening before the loop has loaded them, and
+// each timed one is a repeat visit (a fresh stage would else make a batch's first opening
+// cold and its figure depend on the batch's length).
 template <typename Screen>
-void openScreen(benchmark::State& state)
+void openScreen(benchmark::State& state, bool cold)
 {
     QuestShopBench bench;
     if (!bench.renderer) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
+    auto close = [cold](Screen* screen) {
+        screen->removeFromParent();
+        engine::AutoreleasePool::getInstance().clear();
+        if (!cold)
+            return;
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+    };
+    close(bench.open<Screen>());
     std::size_t rows = 0;
     for (auto _ : state) {
         Screen* screen = bench.open<Screen>();
         state.PauseTiming();
         rows = screen->getList()->getInnerContainer()->getChildrenCount();
-        screen->removeFromParent();
-        engine::AutoreleasePool::getInstance().clear();
+        close(screen);
         state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(rows);
@@ -89,9 +101,16 @@ void scrollFrame(benchmark::State& state)
 // The quest list of every quest of the sample table (25 rows and both headers).
 void BM_OpenQuestList(benchmark::State& state)
 {
-    openScreen<Quest::QuestLayer>(state);
+    openScreen<Quest::QuestLayer>(state, false);
 }
 BENCHMARK(BM_OpenQuestList)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same with no sheet or picture loaded yet.
+void BM_OpenQuestListCold(benchmark::State& state)
+{
+    openScreen<Quest::QuestLayer>(state, true);
+}
+BENCHMARK(BM_OpenQuestListCold)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_QuestListScrollFrame(benchmark::State& state)
 {
@@ -102,9 +121,16 @@ BENCHMARK(BM_QuestListScrollFrame)->Unit(benchmark::kMillisecond)->Repetitions(5
 // The shop with the item row and all eight character rows.
 void BM_OpenItemShop(benchmark::State& state)
 {
-    openScreen<ItemShop::ItemShopLayer>(state);
+    openScreen<ItemShop::ItemShopLayer>(state, false);
 }
 BENCHMARK(BM_OpenItemShop)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same with no sheet or picture loaded yet.
+void BM_OpenItemShopCold(benchmark::State& state)
+{
+    openScreen<ItemShop::ItemShopLayer>(state, true);
+}
+BENCHMARK(BM_OpenItemShopCold)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ItemShopScrollFrame(benchmark::State& state)
 {
