@@ -102,7 +102,8 @@ if(XVFB_RUN)
             "-DCOMMAND=${XVFB_RUN};-a;-s;-screen 0 800x1200x24;${CMAKE_COMMAND};-E;env;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=detect_leaks=0;TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/host/desktop.tsan.supp;${HOST_GAME};--data-dir;data;--quit-after-launch"
             -DWORKDIR=${HOST_TEST_DIR}/desktop-smoke -DEXIT_CODE=0 "-DOUTPUT=getWinSize:;simgame: quit"
             -P ${HOST_CHECK})
-  set_tests_properties(host.desktop.smoke PROPERTIES LABELS "smoke")
+  # Two xvfb-run -a started at once can pick the same display: the window tests take turns.
+  set_tests_properties(host.desktop.smoke PROPERTIES LABELS "smoke" RESOURCE_LOCK xvfb)
 
   # The first start played in the window with mouse and keyboard events pushed into SDL's
   # queue: the name, home, and a conversation opened from a card.
@@ -110,7 +111,7 @@ if(XVFB_RUN)
     COMMAND ${CMAKE_COMMAND}
             "-DCOMMAND=${XVFB_RUN};-a;-s;-screen 0 800x1200x24;${CMAKE_COMMAND};-E;env;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=detect_leaks=0;TSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/host/desktop.tsan.supp;${HOST_GAME};--data-dir;data;--input;${CMAKE_CURRENT_SOURCE_DIR}/host/desktop-input.script"
             -DWORKDIR=${HOST_TEST_DIR}/desktop-input -DEXIT_CODE=0
-            "-DOUTPUT=input: type Yuki;input: click endButton;GameManager::setNowViewType nowViewType[1];GameManager::setNowViewType nowViewType[5];input: quit;simgame: quit"
+            "-DOUTPUT=input: type Yuki;input: click endButton;input: click cover0;GameManager::setNowViewType nowViewType[1];GameManager::setNowViewType nowViewType[5];input: quit;simgame: quit"
             -P ${HOST_CHECK})
-  set_tests_properties(host.desktop.input PROPERTIES LABELS "smoke" TIMEOUT 60)
+  set_tests_properties(host.desktop.input PROPERTIES LABELS "smoke" RESOURCE_LOCK xvfb TIMEOUT 90)
 endif()
