@@ -50,9 +50,7 @@ constexpr const char* kArchivePath = "/c_team/common/ZedeVuv.zip";
 
 Bytes png(int width, int height, std::uint8_t shade)
 {
-    engine::Image image;
-    image.initWithRawData(Bytes(static_cast<std::size_t>(width * height * 4), shade), width, height);
-    return image.encodePng();
+    return gametest::solidPng(width, height, shade);
 }
 
 // The native ad's picture: rose and cream stripes.

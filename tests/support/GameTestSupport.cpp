@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/platform/WorkerThreads.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/storage/KeyValueStore.h"
@@ -13,6 +14,13 @@
 #include <unistd.h>
 
 namespace gametest {
+
+std::vector<std::uint8_t> solidPng(int width, int height, std::uint8_t shade)
+{
+    engine::Image image;
+    image.initWithRawData(std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4, shade), width, height);
+    return image.encodePng();
+}
 
 void settle()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/JavaBridge.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -22,6 +23,9 @@ T* createNode()
     node->autorelease();
     return node;
 }
+
+// A PNG file's bytes: width x height pixels whose four channels are all `shade`.
+std::vector<std::uint8_t> solidPng(int width, int height, std::uint8_t shade);
 
 // Runs the main loop until it is idle: waits for every worker thread, then runs a frame of
 // 0 seconds on the main scheduler (its run-on-main-thread queue) and drains the autorelease

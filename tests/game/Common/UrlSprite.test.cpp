@@ -28,11 +28,7 @@ using enginetest::LocalHttpServer;
 
 std::string pngBytes(int width, int height)
 {
-    std::vector<std::uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4, 200);
-    engine::RefPtr<engine::Image> image(new engine::Image);
-    image->release();
-    image->initWithRawData(std::move(rgba), width, height);
-    const std::vector<std::uint8_t> png = image->encodePng();
+    const std::vector<std::uint8_t> png = gametest::solidPng(width, height, 200);
     return std::string(png.begin(), png.end());
 }
 

@@ -73,9 +73,7 @@ Bytes plist(const VariantValue& root)
 
 Bytes png(int width, int height)
 {
-    engine::Image image;
-    image.initWithRawData(Bytes(static_cast<std::size_t>(width * height * 4), 0x80), width, height);
-    return image.encodePng();
+    return gametest::solidPng(width, height, 0x80);
 }
 
 // A list entry; a null rank or store id leaves the key out.
