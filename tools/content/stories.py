@@ -413,12 +413,17 @@ DATE_STORIES = {
 }
 
 
-def after_story(relation, memo, place, filter_name, memories, meeting, promise, closing,
+def after_story(relation, memo, place, filter_name, memories, meeting, visit, later, promise, closing,
                 fade_color=WHITE):
-    """An after story: two remembered stills, the meeting on stage, then the new stills.
+    """An after story: two remembered stills, the meeting on stage, a visit, a new place,
+    then the new stills.
 
     memories: two narration lines over the date stills; meeting: the lines on stage
-    (already built); promise: (serif, voice number) over the after-story still.
+    (already built); visit: (visitor, knock, visitor's line, friend, the passing narration,
+    visitor's voice, friend's voice), the visitor first unseen behind the "？？？" plate, then
+    on stage with the character and a friend, both leaving again; later: (background,
+    filter, narration) of the place after the long fade; promise: (serif, voice number) over
+    the after-story still.
     """
     lines = [
         line(memories[0], sound={"bgm": {1: BGM_AFTER}},
@@ -426,12 +431,26 @@ def after_story(relation, memo, place, filter_name, memories, meeting, promise, 
         line(memories[1], still=still(change=1.0)),
     ]
     lines += meeting
+    visitor, knock, visiting, friend, passing, visitor_voice, friend_voice = visit
+    place_later, filter_later, arriving = later
+    lines += [
+        line(knock, speaker=hidden(visitor), unnamed=True,
+             partners=[chara(CENTRE, relation, illust="Surprise", timeline="shakeTimeline")]),
+        line(visiting, speaker=chara(LEFT, visitor, start=SLIDE_IN_L, end=JUMP_OUT_L, illust="Smile"),
+             partners=[chara(CENTRE, relation, illust="Shy"),
+                       chara(RIGHT, friend, start=JUMP_IN_R, end=SLIDE_OUT_R)],
+             fade_short=True,
+             sound={"voice": {7: [(voice(visitor, visitor_voice), 0), (voice(friend, friend_voice), 1.5)]}}),
+        line(passing, anime=(SWING, False), fade=True, sound={"bgm": {4: ""}}),
+        line(arriving, bg=picture(bg(place_later), visible=True), filt=picture(filt(filter_later)),
+             sound={"bgm": {3: None, 5: BGM_NIGHT}}),
+    ]
     text, n = promise
     lines += [
         line(text, speaker=hidden(relation), sound=says(relation, n),
              still=still(visible=True)),
         line(closing, speaker=hidden(relation), still=still(change=1.0, delay=0.5),
-             sound={"se": {9: SE_HEART}},
+             anime=(STILL_AFTER_NEXT, True), sound={"se": {9: SE_HEART}},
              close_still=close_change(1.5, 0.5, 3)),
     ]
     return script(memo, bg(place), filt=filt(filter_name), start_anime=START_WAIT,
@@ -459,6 +478,10 @@ AFTER_STORIES = {
             line("●●●，明年……\n我们考同一所大学吧！",
                  speaker=chara(CENTRE, NATSUKI, illust="Shy", end=HOP2), sound=says(NATSUKI, 6)),
         ],
+        (TERADA, "夏、夏树！篮球部的大家在找你！",
+            "夏、夏树同学！教练让我来叫你……\n啊，打扰了！", AKIHITO,
+            "（一阵欢呼声从体育馆里传了出来。）", 10, 5),
+        ("bg_festival", "filter_sunset", "（傍晚，我们又来到了那条祭典的街道。）"),
         ("以后的每一个夏天，\n都和我在一起吧。", 7),
         "今年的烟花，也一起去看吧！"),
     RIKU: after_story(
@@ -471,6 +494,10 @@ AFTER_STORIES = {
             line("……输了的人，要答应赢的人一件事。",
                  speaker=chara(CENTRE, RIKU, illust="Shy", end=FADE_OUT)),
         ],
+        (NATSUKI, "陆——！我来找你打游戏啦！",
+            "哟，陆！又在和●●●约会？\n悠，我们去买零食吧！", YU,
+            "（窗外，传来了夏树学长的笑声。）", 10, 5),
+        ("bg_expo", "filter_none", "（一年后，又是游戏展的日子。）"),
         ("下周的游戏展……\n还有以后的每一年，都和我去。", 6),
         "……这不是请求。是约定。"),
     YU: after_story(
@@ -487,6 +514,10 @@ AFTER_STORIES = {
                  speaker=chara(RIGHT, KAZUAKI, illust="Smile"),
                  partners=[chara(LEFT, YU, illust="Shy")], sound=says(KAZUAKI, 10)),
         ],
+        (AKIHITO, "打扰了，这里是“小麦日和”吗？",
+            "学生会想订一百个面包。\n……寺田，不要偷吃样品。", TERADA,
+            "（烤箱“叮”的一声，面包的香味飘满了店里。）", 1, 2),
+        ("bg_sea", "filter_sunset", "（周末，我们带着年糕又去了那片海。）"),
         ("第一个面包，\n想做给你吃。", 6),
         "以后，每天早上都给你留一个。"),
     AKIHITO: after_story(
@@ -499,6 +530,10 @@ AFTER_STORIES = {
             line("第一条：毕业典礼后，在樱花树下集合。",
                  speaker=chara(RIGHT, AKIHITO, illust="Shy", end=SLIDE_OUT_R)),
         ],
+        (NATSUKI, "会长——！文化祭的预算表！",
+            "会长，预算表交来啦！\n……咦，你们两个在约会？", RIKU,
+            "（窗外的樱花被风吹了进来。）", 11, 10),
+        ("bg_bonfire", "filter_night", "（毕业前的最后一次后夜祭，篝火又燃了起来。）"),
         ("最后一条……\n“一辈子和●●●在一起。”", 6),
         "这一条，不允许修改。"),
     KAZUAKI: after_story(
@@ -511,6 +546,10 @@ AFTER_STORIES = {
             line("店门口的灯……\n以后不用再为谁留着了。",
                  speaker=chara(CENTRE, KAZUAKI, illust="Date", end=HOP1)),
         ],
+        (YU, "店长——！新的咖啡豆到了！",
+            "店长，咖啡豆放在这里了。\n……泉，我们走吧。", IZUMI,
+            "（门上的铃铛响了一声，店里又安静了下来。）", 3, 1),
+        ("bg_cafe_night", "filter_night", "（晚上，“月光”的灯又为我们亮了起来。）"),
         ("因为我等的人，\n已经在我身边了。", 6),
         "……这是我一生中最好的一杯咖啡。"),
     TAKUMA: after_story(
@@ -523,6 +562,10 @@ AFTER_STORIES = {
             line("去东京的事，我答应了。\n……你要一起来。",
                  speaker=chara(CENTRE, TAKUMA, illust="Shy", end=JUMP_OUT_R)),
         ],
+        (TERADA, "拓、拓真！要上台了！",
+            "演、演出还有五分钟！\n泉和我会在第一排给你们加油！", IZUMI,
+            "（台下的欢呼声，一下子大了起来。）", 3, 2),
+        ("bg_river", "filter_sunset", "（演出结束后，我们又回到了河边的老地方。）"),
         ("不是问你。\n……是求你。", 6),
         "这一首，叫《和你一起的明天》。",
         fade_color=BLACK),
@@ -536,6 +579,10 @@ AFTER_STORIES = {
             line("……我、我想去读天文学。\n去看更远的星星。",
                  speaker=chara(CENTRE, TERADA, illust="Def", end=FADE_OUT)),
         ],
+        (AKIHITO, "寺田，天台的钥匙还没有还。",
+            "观星会可以延长到十点。\n……这是会长的特别许可。", NATSUKI,
+            "（夜风吹过天台，星星一颗一颗地亮了。）", 2, 1),
+        ("bg_mountain", "filter_night", "（夏天，我们又一起登上了那座山。）"),
         ("但是不管多远，\n我最想看的，还是你。", 6),
         "我、我说出来了……！",
         fade_color=(0, 0, 64)),
@@ -555,6 +602,10 @@ AFTER_STORIES = {
                  speaker=chara(RIGHT, RIKU, end=SLIDE_OUT_R),
                  partners=[chara(CENTRE, IZUMI), chara(LEFT, NATSUKI, end=SLIDE_OUT_L)]),
         ],
+        (KAZUAKI, "泉，赏月的点心准备好了哦。",
+            "月饼是店里特制的。\n拓真，你也别站在那里了，过来吧。", TAKUMA,
+            "（大家的笑声里，月亮升得更高了。）", 10, 1),
+        ("bg_clocktower", "filter_night", "（宴会结束后，我们又登上了钟楼。）"),
         ("大家都是重要的人。\n但是，最重要的只有你。", 6),
         "以后的每一个满月，都和我一起看吧。"),
 }

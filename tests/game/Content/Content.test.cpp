@@ -914,24 +914,26 @@ struct CommandsUsed {
     }
 };
 
-// Each date story is a scene of its own that shows every command at least once.
-TEST_F(ContentTest, EachDateStoryUsesEveryScenarioCommand)
+// Each date story and after story is a scene of its own that shows every command at least once.
+TEST_F(ContentTest, EachStoryUsesEveryScenarioCommand)
 {
     const VariantMap texts = readMap("GameText/CharaText.plist");
     for (int relation = 1; relation <= kCharacters; ++relation) {
-        SCOPED_TRACE("date story " + std::to_string(relation));
-        CommandsUsed story;
-        story.add(mapAt(mapAt(texts, std::to_string(relation)), "DateStory"));
-        for (const char* key :
-             {"memo", "nameFlag", "nameNoneFlag", "character", "partner01", "partner02", "hidden character",
-              "illustType", "charaAnimeTimeline", "entrance", "exit", "fadeFlag", "fadeShortFlag", "bgImage",
-              "filterImage", "picture visible", "timeline", "timeline waited for", "still make", "still shown",
-              "still hidden", "still fadeColor", "still change", "still delayTime", "closeStillImage", "music",
-              "music stop", "music kept", "effect", "voice", "voices"}) {
-            EXPECT_TRUE(story.used.count(key)) << key;
+        for (const char* kind : {"DateStory", "AfterStory"}) {
+            SCOPED_TRACE(std::string(kind) + " " + std::to_string(relation));
+            CommandsUsed story;
+            story.add(mapAt(mapAt(texts, std::to_string(relation)), kind));
+            for (const char* key :
+                 {"memo", "nameFlag", "nameNoneFlag", "character", "partner01", "partner02", "hidden character",
+                  "illustType", "charaAnimeTimeline", "entrance", "exit", "fadeFlag", "fadeShortFlag", "bgImage",
+                  "filterImage", "picture visible", "timeline", "timeline waited for", "still make", "still shown",
+                  "still hidden", "still fadeColor", "still change", "still delayTime", "closeStillImage", "music",
+                  "music stop", "music kept", "effect", "voice", "voices"}) {
+                EXPECT_TRUE(story.used.count(key)) << key;
+            }
+            EXPECT_EQ(story.positions, (std::set<int>{0, 1, 2}));
+            EXPECT_GE(story.characterTypes.size(), 3u) << "three figures on stage";
         }
-        EXPECT_EQ(story.positions, (std::set<int>{0, 1, 2}));
-        EXPECT_GE(story.characterTypes.size(), 3u) << "three figures on stage";
     }
 }
 
