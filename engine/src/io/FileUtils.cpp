@@ -8,7 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,14 +101,91 @@ std::optional<std::vector<std::uint8_t>> readLogged(const std::string& path)
 
 // The property list of a file when its root has the `wanted` type; otherwise null and one
 // log line (the parser's, or one naming the `wantedName` the root is not).
-VariantValue readPropertyListRoot(const std::string& path, VariantValue::Type wanted, const char* wantedName)
+// What identifies one version of a file: a rewrite (in place or by rename) changes one of them.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    std::int64_t mtimeNs = -1;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const std::string& path)
 {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size,
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// Parsed property lists by full path, each with the stamp of the file it was read from, so a
+// table read again and again is parsed once while its file stays the same. Any thread.
+class PropertyListCache {
+public:
+    static constexpr std::size_t kMaxEntries = 64;
+
+    std::optional<VariantValue> find(const std::string& path, const FileStamp& stamp)
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto it = _entries.find(path);
+        if (it == _entries.end() || !(it->second.stamp == stamp))
+            return std::nullopt;
+        return it->second.root;
+    }
+    void store(const std::string& path, const FileStamp& stamp, const VariantValue& root)
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_entries.size() >= kMaxEntries && !_entries.count(path))
+            _entries.clear();
+        _entries[path] = Entry{stamp, root};
+    }
+
+private:
+    struct Entry {
+        FileStamp stamp;
+        VariantValue root;
+    };
+    std::mutex _mutex;
+    std::map<std::string, Entry> _entries;
+};
+
+PropertyListCache& propertyListCache()
+{
+    static PropertyListCache* cache = new PropertyListCache; // used by workers until the process ends
+    return *cache;
+}
+
+// The file's property list, parsed or from the cache; null when it cannot be read or parsed
+// (one log line, as each read gives).
+VariantValue parsePropertyList(const std::string& path)
+{
+    const auto before = stampOf(path);
+    if (before)
+        if (auto cached = propertyListCache().find(path, *before))
+            return std::move(*cached);
     auto data = readLogged(path);
     if (!data)
         return {};
     VariantValue root = PropertyList::parse(*data, path);
     if (root.isNull())
         return {}; // the parser wrote the line
+    // Kept only when the file did not change while it was read, and when it was last written
+    // over a second ago: file times tick coarsely, so a rewrite of the same size just after
+    // could carry the same stamp.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    if (before && nowNs - before->mtimeNs > 1000000000 && stampOf(path) == before)
+        propertyListCache().store(path, *before, root);
+    return root;
+}
+
+VariantValue readPropertyListRoot(const std::string& path, VariantValue::Type wanted, const char* wantedName)
+{
+    VariantValue root = parsePropertyList(path);
+    if (root.isNull())
+        return {};
     if (root.getType() != wanted) {
         log("FileUtils: %s holds no %s", path.c_str(), wantedName);
         return {};

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using engine::FileUtils;
 using engine::LogCapture;
@@ -135,6 +137,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileUtilsPlist,
                                            PlistFileCase{"broken.plist", true, 0},
                                            PlistFileCase{"broken.plist", false, 0},
                                            PlistFileCase{"README.md", true, 0}));
+
+// Tables are parsed once while their file stays; every kind of change is read again.
+TEST_F(FileUtilsTest, PlistReadAgainSeesEachChangeOfItsFile)
+{
+    auto plist = [](const std::string& value) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>k</key><string>" +
+               value + "</string></dict></plist>\n";
+    };
+    const std::string path = _dir + "/table.plist";
+    // Dated an hour back: freshly written files are never kept.
+    auto age = [&]() { fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1)); };
+    auto valueOf = [&]() {
+        engine::VariantMap map = files().getVariantMapFromFile(path);
+        return map.count("k") ? map.at("k").asString() : std::string("<none>");
+    };
+    writeText("table.plist", plist("one"));
+    age();
+    EXPECT_EQ(valueOf(), "one");
+    EXPECT_EQ(valueOf(), "one");
+    const std::string two = plist("two");
+    ASSERT_TRUE(files().writeDataToFile(std::vector<std::uint8_t>(two.begin(), two.end()), path)); // by rename
+    age();
+    EXPECT_EQ(valueOf(), "two");
+    writeText("table.plist", plist("three, longer")); // in place
+    age();
+    EXPECT_EQ(valueOf(), "three, longer");
+    EXPECT_TRUE(files().getVariantVectorFromFile(path).empty()); // still the wrong kind
+    fs::remove(path);
+    LogCapture capture;
+    EXPECT_EQ(valueOf(), "<none>");
+    EXPECT_EQ(capture.lines().size(), 1u);
+}
 
 TEST_F(FileUtilsTest, EmptyPlistFileGivesEmptyWithOneLogLine)
 {

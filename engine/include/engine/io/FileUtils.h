@@ -38,7 +38,8 @@ public:
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const;
 
     // A property list file read as a dictionary or an array; empty (and one log line) when
-    // the file is missing, malformed or of the other kind.
+    // the file is missing, malformed or of the other kind. A file read before and unchanged
+    // since (same inode, size and modification time) is not parsed again. Any thread.
     VariantMap getVariantMapFromFile(const std::string& name) const;
     VariantVector getVariantVectorFromFile(const std::string& name) const;
 
