@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace artgen {
 
@@ -57,6 +58,13 @@ bool isWide(char32_t c)
     return c >= 0x2E80;
 }
 
+// Marks that close a phrase and so may not begin a line.
+bool isClosing(char32_t c)
+{
+    static const std::u32string marks = U"，。、！？：；）」』】”’…～,.!?:;)";
+    return marks.find(c) != std::u32string::npos;
+}
+
 } // namespace
 
 std::vector<std::vector<char32_t>> TextPainter::wrap(const std::vector<char32_t>& text, int width)
@@ -81,6 +89,11 @@ std::vector<std::vector<char32_t>> TextPainter::wrap(const std::vector<char32_t>
                 std::vector<char32_t> rest(line.begin() + long(lastBreak), line.end());
                 line.resize(breakAtSpace ? lastBreak - 1 : lastBreak);
                 lines.push_back(rest);
+            } else if (isClosing(c) && line.size() > 1) {
+                // A closing mark never starts a line: the character before it goes down too.
+                const char32_t last = line.back();
+                line.pop_back();
+                lines.push_back({last});
             } else {
                 lines.emplace_back();
             }
@@ -118,6 +131,19 @@ bool TextPainter::draw(Canvas& canvas, int x, int y, int w, int h, const std::st
         const int total = lineHeight * (int(lines.size()) - 1) + size;
         if (widest > innerW || total > innerH)
             continue;
+        // Balanced lines: the narrowest width that still needs as many lines, so a paragraph
+        // does not end on one or two characters alone.
+        if (lines.size() > 1) {
+            int lo = 1, hi = innerW;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                if (wrap(chars, mid).size() <= lines.size())
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            lines = wrap(chars, lo);
+        }
 
         // Coverage of the letters in a mask the size of the box.
         std::vector<float> mask(std::size_t(w) * h, 0.f);

@@ -285,8 +285,7 @@ void textcard(const Picture& p, Studio& studio, Canvas& c)
     const Color col = colorOf(p, studio, Palette::pink);
     card(c, 6, 4, w - 12, h - 14, 22, Palette::cream, true);
     c.fill(Shape::roundRect(6, 4, w - 12, 18, 9) & Shape::roundRect(6, 4, w - 12, h - 14, 22), col.lighter(0.2f));
-    for (float y = 70; y < h - 30; y += 44)
-        c.fill(Shape::rect(28, y, w - 56, 1.5f), col.withAlpha(0.25f));
+    // No ruled lines: the text is centred at the font's own line height, which rules would cross.
     TextStyle s;
     s.top = s.bottom = Palette::ink;
     s.bold = false;
