@@ -134,23 +134,52 @@ struct ScenarioBench {
 };
 
 // Opening the player on a 40-line story: made with its layout, text box and cursor, put on
-// screen (its first timeline started) and drawn once; closed between rounds, untimed.
-void BM_OpenPlayer40Lines(benchmark::State& state)
+// screen (its first timeline started) and drawn once; closed between rounds, untimed. `cold`
+// drops the text box's sheet and every picture unused once the player has gone before each
+// opening, so those are read and decoded in it; the common sheet and the font stay, as the
+// game has them loaded from its start. Otherwise one untimed opening before the loop has loaded everything and
+// each timed one is a later story's opening.
+void openPlayer(benchmark::State& state, bool cold)
 {
     ScenarioBench bench;
     const VariantMap story = storyOf(40);
+    auto reset = [&] {
+        bench.close();
+        if (!cold)
+            return;
+        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("ccbResources/TextBox/TextBox.plist");
+        engine::TextureCache::getInstance()->removeUnusedTextures();
+    };
+    if (!bench.open(story)) {
+        state.SkipWithError("the player did not open");
+        return;
+    }
+    reset();
     for (auto _ : state) {
-        if (!bench.open(story)) {
-            state.SkipWithError("the player did not open");
+        TypewriterLayer* player = bench.open(story);
+        if (!player || !player->getGlyph()) {
+            state.SkipWithError("the player did not open with its cursor");
             return;
         }
         state.PauseTiming();
-        bench.close();
+        reset();
         state.ResumeTiming();
     }
     state.counters["lines"] = 40;
 }
+
+void BM_OpenPlayer40Lines(benchmark::State& state)
+{
+    openPlayer(state, false);
+}
 BENCHMARK(BM_OpenPlayer40Lines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The first story's opening: its own sheet and pictures not loaded yet.
+void BM_OpenPlayer40LinesCold(benchmark::State& state)
+{
+    openPlayer(state, true);
+}
+BENCHMARK(BM_OpenPlayer40LinesCold)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One timed frame of BM_TypingFrameThreeFiguresAndAStill, out of line so that instructions can
 // be counted for the timed frames alone: valgrind --tool=callgrind
