@@ -1186,4 +1186,10 @@ void GameCommon::setHappyEndFirstClear(int relationId)
     }
 }
 
+float GameCommon::getSubMenuHeaderHeight(float fallback) const
+{
+    const float height = _subMenuHeader ? _subMenuHeader->getContentSize().height : 0.0f;
+    return height > 0 ? height : fallback;
+}
+
 } // namespace common

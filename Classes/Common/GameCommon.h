@@ -174,6 +174,8 @@ public:
     MainMenu::MainMovieBtnItem* getMainMovieBtn() const { return _mainMovieBtn.get(); }
     engine::Node* getCharacterContainer() const { return _characterContainer.get(); }
     SubMenu::SubMenuHeaderItem* getSubMenuHeader() const { return _subMenuHeader.get(); }
+    // The height of the sub header's band as drawn, in points; `fallback` without one.
+    float getSubMenuHeaderHeight(float fallback) const;
     Lime::FooterItem* getLimeFooter() const { return _limeFooter.get(); }
 
     // ---- Conversation widgets ----

@@ -117,13 +117,6 @@ ItemShopLayer* ItemShopLayer::create()
 
 ItemShopLayer::~ItemShopLayer() = default;
 
-float ItemShopLayer::__headerHeight() const
-{
-    // The band of the sub header as drawn; without one, the band the list was laid out for.
-    SubMenu::SubMenuHeaderItem* header = getSubMenuHeader();
-    return header && header->getContentSize().height > 0 ? header->getContentSize().height : kHeaderHeight;
-}
-
 void ItemShopLayer::__observe(const char* name, void (ItemShopLayer::*handler)(engine::Ref*))
 {
     _shopObservers.observe(name, [this, handler](engine::Ref* object) { (this->*handler)(object); });
@@ -176,7 +169,7 @@ void ItemShopLayer::onEnter()
     const float footer = common::DataManager::getInstance()->isAdDeleted()
                              ? 0.0f
                              : std::trunc(common::CommFunc::getFooterSpace());
-    const float height = win.height - (common::CommFunc::getHeaderSpace() + __headerHeight()) - footer;
+    const float height = win.height - (common::CommFunc::getHeaderSpace() + getSubMenuHeaderHeight(kHeaderHeight)) - footer;
     engine::log("//---- containerSizeH:%f ----//", height);
     if (!_list)
         return;

@@ -70,7 +70,6 @@ protected:
 
 private:
     // The height of the sub header's band below the header space.
-    float __headerHeight() const;
     void __observe(const char* name, void (ItemShopLayer::*handler)(engine::Ref*));
     // Shows the dialog of the record in the dialog container.
     void __openDialog(const itemBuyAndUseKey& record);

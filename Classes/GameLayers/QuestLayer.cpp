@@ -73,13 +73,6 @@ QuestLayer* QuestLayer::create()
 
 QuestLayer::~QuestLayer() = default;
 
-float QuestLayer::__headerHeight() const
-{
-    // The band of the sub header as drawn; without one, the band the list was laid out for.
-    SubMenu::SubMenuHeaderItem* header = getSubMenuHeader();
-    return header && header->getContentSize().height > 0 ? header->getContentSize().height : kHeaderHeight;
-}
-
 bool QuestLayer::init()
 {
     if (!GameCommon::init())
@@ -147,7 +140,7 @@ void QuestLayer::onEnter()
     _list->setBounceEnabled(true);
     _list->setDirection(engine::ScrollView::Direction::VERTICAL);
     _list->setViewSize(
-        engine::Size(win.width, win.height - (common::CommFunc::getHeaderSpace() + __headerHeight()) - footer));
+        engine::Size(win.width, win.height - (common::CommFunc::getHeaderSpace() + getSubMenuHeaderHeight(kHeaderHeight)) - footer));
     _list->setClippingEnabled(true);
     _list->setPosition(engine::Vec2(0, footer));
     addChild(_list);

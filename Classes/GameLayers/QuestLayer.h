@@ -75,7 +75,6 @@ protected:
 
 private:
     // The height of the sub header's band below the header space.
-    float __headerHeight() const;
     engine::Node* __createHeader(const char* text);
     // The reward amount of a quest (0 when absent) and its kind ("" when absent).
     static int __rewardCount(const engine::VariantMap& quest);
